@@ -1,0 +1,229 @@
+// The cell store: the one record every Lisp object is made of, the pool it is
+// taken from, constructors, checked accessors, reference counting and surgery.
+//
+// Ownership words used on every declaration that takes or returns a Cell *:
+//   temp  - the result is a temporary: count 0, nobody counts it yet.
+//   held  - the result is kept alive by its holder (a symbol, a list, a
+//           property) and is valid while the holder keeps it.
+//   keeps - the function takes its own counted reference to that argument.
+//   Arguments not marked "keeps" are borrowed.
+//   !     - the function may report (lisp_error / fatal_error) and not return.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Cell;
+class Stream;
+using Builtin = Cell *(*)(Cell *args);
+
+// ---------------------------------------------------------------- type codes
+enum : uint8_t {
+    PAIR = 0,
+    SYMBOL = 1,
+    FIXNUM = 2,
+    SUBR = 3,
+    FSUBR = 4,
+    STRING = 5,
+    STREAM = 6,
+    FLOAT = 7,
+    CHAIN = 8,
+    POINTER = 10,
+    CONSTANT = 11,
+};
+
+// ---------------------------------------------------------------- the record
+// The count is 32 bits so no program can wrap it and free a live cell; ccr
+// reports its low 16 bits. A short string's 8-byte text area is the first field.
+struct Cell {
+    int32_t count;
+    uint8_t type;
+    union {
+        Cell *car;       // PAIR car, SYMBOL value, CHAIN chunk
+        int16_t fix;     // FIXNUM
+        float flo;       // FLOAT
+        Builtin fn;      // SUBR, FSUBR
+        Stream *stream;  // STREAM
+        void *ptr;       // POINTER
+        char text[8];    // STRING: up to 7 characters, then NUL
+    };
+    Cell *cdr;  // PAIR cdr, SYMBOL property list, CHAIN next node
+};
+static_assert(sizeof(Cell) == 24, "a cell is 24 bytes on x86-64");
+
+// NIL and the three static constants live outside the pool.
+extern Cell nil_cell, pname_cell, unbound_cell, t_cell;
+#define NIL (&nil_cell)
+constexpr int32_t PERMANENT_COUNT = 30000;
+
+// The 22 well-known cells, filled at start-up (each holds one reference).
+enum WellKnown {
+    WK_PNAME = 1, WK_UNBOUND, WK_FREELIST, WK_T, WK_EOF, WK_LPAR, WK_RPAR,
+    WK_QUOTE_CH, WK_QUOTE, WK_BACKQUOTE_CH, WK_BACKQUOTE, WK_COMMA_CH, WK_COMMA,
+    WK_COMMA_AT_CH, WK_COMMA_AT, WK_QUSER1_CH, WK_QUSER1, WK_QUSER2_CH, WK_QUSER2,
+    WK_FUNCTION_CH, WK_FUNCTION, WK_PERIOD
+};
+extern Cell *well_known[23];  // index 1..22; slot 3 mirrors the free-list head
+inline Cell *wk(WellKnown w) { return well_known[w]; }
+
+// ---------------------------------------------------------------- the pool
+constexpr int32_t STATIC_CELLS = 3000;
+struct PoolCounters {
+    int32_t total;
+    int32_t free;
+    int32_t lowest_watermark;
+};
+extern PoolCounters pool;
+inline int32_t cells_in_use() { return pool.total - pool.free; }
+int64_t pool_cell_limit();             // LISPCELLS, or a quarter of physical memory
+void pool_set_cell_limit(int64_t n);   // for tests
+uint64_t pool_bytes_left();            // bytes still available under the limit
+
+Cell *c_newcell();  // temp; ! "no more free memory" (counters untouched)
+void c_free(Cell *c);
+
+// Start-up of the cell store: the free list, the constants, the reader's symbols.
+void init_cells();
+void pool_start();  // the static block on the free list
+// The pool's cells, for the audit: the static block, then the grown cells.
+size_t pool_grown_count();
+Cell *pool_free_head();
+Cell *pool_grown_cell(size_t i);
+Cell *pool_static_cell(size_t i);
+
+// ---------------------------------------------------------------- constructors
+Cell *c_cons(Cell *car, Cell *cdr);   // temp; !
+Cell *c_fixnum(int16_t v);            // temp; !
+Cell *c_float(float v);               // temp; !
+Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
+Cell *c_chainnode(Cell *chunk);       // temp; !
+Cell *c_string(std::string_view text);// temp; ! STRING below 8 characters, else a chain
+Cell *c_stream(Stream *s);            // temp; !
+Cell *c_pointer(void *p);             // temp; !
+Cell *c_subr(Builtin f);              // temp; !
+Cell *c_fsubr(Builtin f);             // temp; !
+
+// ---------------------------------------------------------------- accessors
+[[noreturn]] void report_not_pair_car(Cell *x);
+[[noreturn]] void report_not_pair_cdr(Cell *x);
+inline Cell *CAR(Cell *x) {  // held; ! "not PAIR for CAR"
+    if (x->type != PAIR) report_not_pair_car(x);
+    return x->car;
+}
+inline Cell *CDR(Cell *x) {  // held; ! "not PAIR for CDR"
+    if (x->type != PAIR) report_not_pair_cdr(x);
+    return x->cdr;
+}
+const char *CSR(Cell *x);         // held text; ! " not STRING for CSR"
+void *cvoidr(Cell *x);            // ! fatal "non-pointer passed to cvoidr"
+Stream *cor(Cell *x);             // ! fatal "non-file passed to cor"
+Builtin cfr(Cell *x);             // ! fatal "non-subrp passed to cfr"
+int16_t ccr(Cell *x);             // ! fatal "nil passed to ccr"
+Cell *fixp(Cell *x);              // t or NIL; ! fatal "nil passed to fixp"
+int16_t cir(Cell *x);             // ! fatal reports of fixp / cir
+float cflor(Cell *x);             // ! fatal reports of fixp / cflor
+void rplcf(Cell *x, Builtin f, uint8_t type);  // ! "nil passed to rplcf"
+void rplci(Cell *x, int16_t v);                // ! "nil passed to rplci"
+
+inline bool is_identifier(Cell *x) { return x->type == SYMBOL || x->type == CONSTANT; }
+inline bool is_string(Cell *x) { return x != NIL && (x->type == STRING || x->type == CHAIN); }
+inline bool is_pair(Cell *x) { return x->type == PAIR; }  // NIL is a constant
+inline Cell *truth(bool b) { return b ? &t_cell : NIL; }
+
+// ---------------------------------------------------------------- text
+// The text of an identifier's print name, a STRING or a chunk chain, taken
+// whole; false for anything else. ! " not STRING for CSR" for a long print
+// name, as the interpreter has always refused those; ! "nil passed to pname".
+bool c_text(std::string &out, Cell *x);
+int16_t c_textlen(Cell *x);      // characters of a name or string; -1 otherwise
+std::string string_text(Cell *s);  // text of a STRING or chain (no checks)
+
+// ---------------------------------------------------------------- equality, lists
+Cell *c_eq(Cell *a, Cell *b);       // t or NIL
+Cell *c_equal(Cell *a, Cell *b);    // t or NIL; ! stack exhausted on absurd depth
+bool equal_cells(Cell *a, Cell *b);
+Cell *c_nth(int16_t n, Cell *list);   // held; !
+Cell *c_member(Cell *v, Cell *list);  // held tail; !
+
+// ---------------------------------------------------------------- counting
+// c_protect keeps x (counts a temporary pair's contents first); c_unprotect
+// gives back a reference without freeing; c_release gives it back and frees
+// what nothing else holds. All iterate with a work stack and never throw.
+Cell *c_protect(Cell *x);  // returns x
+void c_unprotect(Cell *x);
+void c_release(Cell *x);
+void protect_walk(Cell *x);
+void unprotect_walk(Cell *x);
+void release_walk(Cell *x);
+
+// ---------------------------------------------------------------- surgery
+void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
+int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
+Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports
+
+// ---------------------------------------------------------------- guards
+// A guard keeps one counted reference for its lifetime; unwinding gives it
+// back. Protected releases at the end (freeing what only it kept); give()
+// hands the value to the caller as it was made (unprotect). Borrowed keeps a
+// borrowed cell alive and unprotects at the end, so a temporary stays one.
+struct GuardLink {
+#ifdef QUORVEX_AUDIT
+    GuardLink *below;
+    Cell *const *slot;
+    static GuardLink *top;
+    explicit GuardLink(Cell *const *s) : below(top), slot(s) { top = this; }
+    ~GuardLink() { top = below; }
+#else
+    explicit GuardLink(Cell *const *) {}
+#endif
+    GuardLink(const GuardLink &) = delete;
+    GuardLink &operator=(const GuardLink &) = delete;
+};
+
+struct Protected : GuardLink {
+    Cell *p;
+    explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    ~Protected() { c_release(p); }
+    Cell *get() const { return p; }
+    operator Cell *() const { return p; }
+    Cell *give() {  // temp or held, as the value was when kept
+        Cell *r = p;
+        p = NIL;
+        c_unprotect(r);
+        return r;
+    }
+    void reset(Cell *c) {  // keeps c, then gives back the old value
+        Cell *old = p;
+        p = c_protect(c);
+        c_release(old);
+    }
+    void drop() { reset(NIL); }
+};
+
+struct Borrowed : GuardLink {
+    Cell *p;
+    explicit Borrowed(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    ~Borrowed() { c_unprotect(p); }
+    operator Cell *() const { return p; }
+};
+
+// ---------------------------------------------------------------- roots and audit
+// Module variables holding a counted reference for the whole run register
+// their slot, so the audit can account for them.
+void register_root(Cell **slot);
+struct AuditResult {
+    size_t mismatches = 0;
+    size_t leaks = 0;
+    size_t pool_errors = 0;
+    std::string report;
+};
+AuditResult audit_cells();
+
+// ---------------------------------------------------------------- arguments
+// A missing argument reaches CAR of NIL: "not PAIR for CAR" with NIL.
+inline Cell *rest_of(Cell *args) { return args->type == PAIR ? args->cdr : NIL; }
+inline Cell *arg1(Cell *args) { return CAR(args); }                    // held; !
+inline Cell *arg2(Cell *args) { return CAR(rest_of(args)); }           // held; !
+inline Cell *arg3(Cell *args) { return CAR(rest_of(rest_of(args))); }  // held; !
+inline bool has_arg2(Cell *args) { return rest_of(args) != NIL; }

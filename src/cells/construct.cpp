@@ -1,0 +1,81 @@
+// Constructors: each returns a new temporary (count 0) and counts nothing.
+#include <cstring>
+#include "cells/cells.h"
+
+Cell *c_cons(Cell *car, Cell *cdr) {
+    Cell *c = c_newcell();
+    c->car = car;
+    c->cdr = cdr;
+    return c;
+}
+
+Cell *c_fixnum(int16_t v) {
+    Cell *c = c_newcell();
+    c->type = FIXNUM;
+    c->car = nullptr;
+    c->fix = v;
+    return c;
+}
+
+Cell *c_float(float v) {
+    Cell *c = c_newcell();
+    c->type = FLOAT;
+    c->car = nullptr;
+    c->flo = v;
+    return c;
+}
+
+Cell *c_chunk(std::string_view text) {
+    Cell *c = c_newcell();
+    c->type = STRING;
+    std::memset(c->text, 0, sizeof c->text);
+    std::memcpy(c->text, text.data(), text.size() < 7 ? text.size() : 7);
+    return c;
+}
+
+Cell *c_chainnode(Cell *chunk) {
+    Cell *c = c_newcell();
+    c->type = CHAIN;
+    c->car = chunk;
+    return c;
+}
+
+Cell *c_string(std::string_view text) {
+    if (text.size() < 8) return c_chunk(text);
+    // Build the chain from its end so a report part-way leaves only temporaries.
+    Cell *head = NIL;
+    size_t n = (text.size() + 6) / 7;
+    for (size_t k = n; k-- > 0;) {
+        Cell *chunk = c_chunk(text.substr(k * 7, 7));
+        Cell *node = c_chainnode(chunk);
+        node->cdr = head;
+        head = node;
+    }
+    return head;
+}
+
+Cell *c_stream(Stream *s) {
+    Cell *c = c_newcell();
+    c->type = STREAM;
+    c->stream = s;
+    return c;
+}
+
+Cell *c_pointer(void *p) {
+    Cell *c = c_newcell();
+    c->type = POINTER;
+    c->ptr = p;
+    return c;
+}
+
+Cell *c_subr(Builtin f) {
+    Cell *c = c_newcell();
+    rplcf(c, f, SUBR);
+    return c;
+}
+
+Cell *c_fsubr(Builtin f) {
+    Cell *c = c_newcell();
+    rplcf(c, f, FSUBR);
+    return c;
+}

@@ -1,0 +1,95 @@
+// The cell pool: a static block of 3000 cells, grown one cell at a time up to
+// the LISPCELLS limit, with a free list and the counters the prompt shows.
+#include <cstdlib>
+#include <new>
+#include <unistd.h>
+#include <vector>
+#include "cells/cells.h"
+#include "printer/printer.h"
+
+Cell nil_cell, pname_cell, unbound_cell, t_cell;
+Cell *well_known[23];
+PoolCounters pool = {STATIC_CELLS, 0, STATIC_CELLS};
+
+namespace {
+Cell static_pool[STATIC_CELLS];
+std::vector<Cell *> grown;  // every cell obtained beyond the static block
+Cell *free_head = NIL;
+int64_t cell_limit = -1;
+
+int64_t default_limit() {
+    if (const char *env = getenv("LISPCELLS")) {
+        char *end = nullptr;
+        long long n = strtoll(env, &end, 10);
+        if (end != env && n > 0) return n;
+    }
+    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0) return 1 << 24;
+    return (int64_t)pages * size / 4 / (int64_t)sizeof(Cell);
+}
+
+void push_free(Cell *c) {
+    pool.free++;
+    c->count = 0;
+    c->type = PAIR;
+    c->car = NIL;
+    c->cdr = free_head;
+    free_head = c;
+}
+}  // namespace
+
+int64_t pool_cell_limit() {
+    if (cell_limit < 0) cell_limit = default_limit();
+    return cell_limit;
+}
+void pool_set_cell_limit(int64_t n) { cell_limit = n; }
+uint64_t pool_bytes_left() {
+    int64_t left = pool_cell_limit() - pool.total;
+    return left > 0 ? (uint64_t)left * sizeof(Cell) : 0;
+}
+Cell *pool_free_head() { return free_head; }
+size_t pool_grown_count() { return grown.size(); }
+Cell *pool_grown_cell(size_t i) { return grown[i]; }
+Cell *pool_static_cell(size_t i) { return &static_pool[i]; }
+
+Cell *c_newcell() {
+    Cell *c;
+    if (free_head != NIL) {
+        if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
+        c = free_head;
+        free_head = c->cdr;
+    } else {
+        if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
+        c = new (std::nothrow) Cell;
+        if (!c) fatal_error("no more free memory");
+        try {
+            grown.push_back(c);
+        } catch (const std::bad_alloc &) {
+            delete c;
+            fatal_error("no more free memory");
+        }
+        pool.total++;
+    }
+    c->cdr = NIL;
+    c->type = PAIR;
+    c->count = 0;
+    return c;
+}
+
+void c_free(Cell *c) {
+    while (c != NIL) {
+        if (c->type != CHAIN) {
+            push_free(c);
+            return;
+        }
+        Cell *next = c->cdr;
+        push_free(c->car);  // the chunk
+        push_free(c);
+        c = next;
+    }
+}
+
+void pool_start() {
+    pool.lowest_watermark = STATIC_CELLS;
+    for (int i = 0; i < STATIC_CELLS; i++) push_free(&static_pool[i]);
+}

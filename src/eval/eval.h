@@ -1,0 +1,30 @@
+// Evaluator: eval and apply, lambda-list binding with shallow dynamic scope,
+// the special forms, the list primitives and predicates, the diagnostics.
+#pragma once
+#include "cells/cells.h"
+
+// ---------------------------------------------------------------- state
+extern int16_t trace_flag;
+extern int16_t trace_depth;
+extern int16_t extensions_flag;
+extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
+
+// ---------------------------------------------------------------- evaluation
+// Results carry no reference for the caller: a temporary or a held cell.
+Cell *eval(Cell *x);                 // temp or held; !
+Cell *evcall(Cell *f, Cell *args);   // temp or held; !
+Cell *apply(Cell *f, Cell *l);       // temp or held; !
+Cell *evlis(Cell *args);             // a counted list the caller releases; !
+Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
+Cell *progn(Cell *forms);            // temp or held; !
+
+// ---------------------------------------------------------------- binding
+Cell *savelis(Cell *lambda_list);    // temp; !
+void setlis(Cell *lambda_list, Cell *args);  // !
+void restorelis(Cell *saved);        // !
+
+// ---------------------------------------------------------------- trace
+// While tracing, writes the text and the argument list to standard output.
+void trace_text_and_args(const char *text, Cell *args);
+
+void init_eval();

@@ -1,0 +1,70 @@
+// Lambda application with shallow dynamic binding: each parameter's own value
+// field takes the argument after its previous value is saved; the saved
+// values go back when the body returns. An unwind does not restore them (the
+// interpreter's documented behaviour) but gives back the save list.
+#include "eval/eval.h"
+#include "printer/printer.h"
+#include "symbols/symbols.h"
+
+namespace {
+Cell *param_symbol(Cell *spec) { return spec->type == PAIR ? spec->car : spec; }
+}  // namespace
+
+Cell *savelis(Cell *lambda_list) {
+    if (lambda_list == NIL) return NIL;
+    if (lambda_list->type != PAIR) {
+        if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
+        return c_cons(c_cons(lambda_list, lambda_list->car), NIL);
+    }
+    Protected result(NIL);
+    for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
+        Cell *sym = param_symbol(CAR(p));
+        if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
+        result.reset(c_cons(c_cons(sym, sym->car), result));
+    }
+    return result.give();
+}
+
+void setlis(Cell *lambda_list, Cell *args) {
+    bool optional = false;
+    while (lambda_list != NIL) {
+        if (CAR(lambda_list) == sym_optional) {
+            optional = true;
+            lambda_list = CDR(lambda_list);
+        }
+        if (CAR(lambda_list) == sym_rest) {
+            set_value(CAR(CDR(lambda_list)), args);
+            return;
+        }
+        Cell *spec = CAR(lambda_list);
+        Cell *sym = param_symbol(spec);
+        if (args == NIL) {
+            if (!optional) lisp_error("setlis: missing args in function", lambda_list);
+            Cell *rest = spec->type == PAIR ? spec->cdr : NIL;
+            if (rest != NIL) {
+                Protected v(eval(CAR(rest)));
+                set_value(sym, v);
+            } else {
+                set_value(sym, NIL);
+            }
+        } else {
+            set_value(sym, CAR(args));
+            args = CDR(args);
+        }
+        lambda_list = CDR(lambda_list);
+    }
+    if (args != NIL) lisp_error("setlis: too many args in function", args);
+}
+
+void restorelis(Cell *saved) {
+    for (Cell *p = saved; p != NIL; p = p->cdr) set_value(p->car->car, p->car->cdr);
+}
+
+Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
+    Protected saved(savelis(lambda_list));
+    setlis(lambda_list, args);
+    Protected r(progn(body));
+    restorelis(saved);
+    saved.drop();
+    return r.give();
+}

@@ -1,0 +1,97 @@
+// The special forms: FSUBRs that receive the unevaluated rest of their form.
+#include "eval/eval.h"
+#include "printer/printer.h"
+#include "symbols/symbols.h"
+#include "toplevel/toplevel.h"
+
+// The forms list is kept while it runs, so a function that redefines itself
+// finishes its current body with the old forms.
+Cell *progn(Cell *forms) {
+    if (forms->type != PAIR) return NIL;
+    Borrowed keep(forms);
+    Protected r(NIL);
+    for (Cell *p = forms; p != NIL; p = CDR(p)) {
+        r.drop();  // the previous value goes before the next form runs
+        r.reset(eval(CAR(p)));
+    }
+    return r.give();
+}
+
+namespace {
+Cell *fsubr_quote(Cell *args) { return CAR(args); }
+Cell *fsubr_progn(Cell *args) { return progn(args); }
+
+Cell *fsubr_cond(Cell *args) {
+    for (Cell *c = args; c != NIL; c = CDR(c)) {
+        Cell *clause = CAR(c);
+        Protected v(eval(CAR(clause)));
+        if (v.get() == NIL) continue;
+        if (CDR(clause) != NIL) {
+            Protected r(progn(CDR(clause)));
+            v.drop();
+            return r.give();
+        }
+        return v.give();
+    }
+    return NIL;
+}
+
+Cell *fsubr_setq(Cell *args) {
+    Protected v(eval(arg2(args)));
+    if (take_break()) lisp_error("user break", NIL);
+    set_value(arg1(args), v);
+    return v.give();
+}
+
+Cell *define(Cell *args, Cell *kind) {
+    Cell *name = arg1(args);
+    set_value(name, c_cons(kind, CDR(args)));
+    return name;
+}
+
+Cell *fsubr_defun(Cell *args) { return define(args, sym_lambda); }
+Cell *fsubr_defmacro(Cell *args) { return define(args, sym_macro); }
+Cell *fsubr_df(Cell *args) { return define(args, sym_lambdaq); }
+
+Cell *fsubr_do_while(Cell *args) {
+    if (args == NIL) fatal_error("null while");
+    Protected r(NIL);
+    for (;;) {
+        Protected test(eval(CAR(args)));
+        if (test.get() == NIL) break;
+        r.drop();
+        r.reset(progn(CDR(args)));
+    }
+    return r.give();
+}
+
+Cell *fsubr_do_until(Cell *args) {
+    if (args == NIL) fatal_error("null until");
+    Cell *clause = CAR(args);
+    Protected r(NIL);
+    for (;;) {
+        Protected test(eval(CAR(clause)));
+        if (test.get() != NIL) {
+            r.drop();
+            r.reset(progn(CDR(clause)));
+            test.drop();
+            return r.give();
+        }
+        r.drop();
+        r.reset(progn(CDR(args)));
+    }
+}
+}  // namespace
+
+extern const BuiltinEntry special_form_table[] = {
+    {"quote", K_FSUBR, fsubr_quote},
+    {"cond", K_FSUBR, fsubr_cond},
+    {"do-while", K_FSUBR, fsubr_do_while},
+    {"do-until", K_FSUBR, fsubr_do_until},
+    {"setq", K_FSUBR, fsubr_setq},
+    {"defun", K_FSUBR, fsubr_defun},
+    {"defmacro", K_FSUBR, fsubr_defmacro},
+    {"df", K_FSUBR, fsubr_df},
+    {"progn", K_FSUBR, fsubr_progn},
+};
+extern const size_t special_form_count = sizeof special_form_table / sizeof special_form_table[0];

@@ -1,0 +1,50 @@
+// catch and throw. A catch binds its tag to a fresh POINTER cell for its own
+// recovery point and restores the tag's previous value however it is left,
+// so an abandoned recovery point is never resumed.
+#include "eval/eval.h"
+#include "printer/printer.h"
+#include "symbols/symbols.h"
+
+namespace {
+struct CatchFrame {
+    RecoveryPoint rp;
+    Cell *tag;
+    Protected saved;
+    CatchFrame(Cell *t) : tag(t), saved(t->car) {}
+    // Puts the previous value back with the count it had before the call.
+    void restore() {
+        recovery_pop(&rp);
+        Cell *old = saved.give();
+        set_value(tag, old);
+    }
+};
+
+Cell *fsubr_catch(Cell *args) {
+    Protected tag(eval(arg1(args)));
+    if (!is_identifier(tag)) lisp_error("cannot take value of", tag);
+    CatchFrame frame(tag);
+    set_value(tag, c_pointer(&frame.rp));
+    recovery_push(&frame.rp);
+    Cell *body = rest_of(args);
+    try {
+        Protected r(progn(body));
+        frame.restore();  // the body's value stays kept across the restoring
+        return r.give();
+    } catch (const Unwind &u) {
+        frame.restore();
+        if (u.target != &frame.rp) throw;
+        return take_thrown_value();
+    }
+}
+
+Cell *subr_throw(Cell *args) {
+    Protected target(eval(arg1(args)));
+    set_thrown_value(arg2(args));
+    resume_recovery(target, 1);
+}
+}  // namespace
+
+void init_catch() {
+    register_builtin({"catch", K_FSUBR, fsubr_catch});
+    register_builtin({"throw", K_SUBR, subr_throw});
+}

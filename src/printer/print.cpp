@@ -1,0 +1,131 @@
+// The printer: every cell's printed form in plain, readable or escaped mode.
+// Lists are printed by iterating along their spine; nesting in first fields
+// recurses with a stack check (or, for error reports, is abbreviated).
+#include <cstdio>
+#include <cstring>
+#include "printer/printer.h"
+#include "reader/reader.h"
+#include "symbols/symbols.h"
+#include "toplevel/toplevel.h"
+
+namespace {
+struct Printer {
+    Stream *s;
+    int max_depth;  // -1: unlimited (stack-checked); else abbreviate below it
+
+    void text(Cell *str, int mode) {
+        std::string t = string_text(str);
+        if (mode == READABLE) {
+            s->put('"');
+            s->write(t);
+            s->put('"');
+        } else if (mode == ESCAPED) {
+            for (unsigned char c : t) {
+                if (!is_constituent(c)) s->put('\\');
+                s->put((char)c);
+            }
+        } else {
+            s->write(t);
+        }
+    }
+
+    const char *prefix_of(Cell *x) {
+        if (x->type != PAIR) return nullptr;
+        Cell *rest = x->cdr;
+        if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
+        Cell *head = x->car;
+        if (head == wk(WK_QUOTE)) return "'";
+        if (head == wk(WK_BACKQUOTE)) return "`";
+        if (head == wk(WK_COMMA)) return ",";
+        if (head == wk(WK_COMMA_AT)) return ",@";
+        if (head == wk(WK_FUNCTION)) return "#'";
+        return nullptr;
+    }
+
+    void atom(Cell *x, int mode) {
+        char buf[64];
+        switch (x->type) {
+        case STRING:
+        case CHAIN: text(x, mode); return;
+        case SYMBOL:
+        case CONSTANT: {
+            Cell *name = get_property(x, &pname_cell);
+            if (is_string(name)) text(name, mode == PLAIN ? PLAIN : ESCAPED);
+            else cell(name, mode == PLAIN ? PLAIN : READABLE, 1);  // a name that is not a string
+            return;
+        }
+        case FIXNUM: snprintf(buf, sizeof buf, "%d", x->fix); break;
+        case FLOAT: snprintf(buf, sizeof buf, "%g", (double)x->flo); break;
+        case STREAM: snprintf(buf, sizeof buf, "<file:%ld>", (long)x->stream->id()); break;
+        case SUBR: snprintf(buf, sizeof buf, "<subr:%ld>", (long)builtin_identity(x->fn)); break;
+        case FSUBR: snprintf(buf, sizeof buf, "<fsubr:%ld>", (long)builtin_identity(x->fn)); break;
+        default: snprintf(buf, sizeof buf, " something else"); break;
+        }
+        s->write(buf);
+    }
+
+    void cell(Cell *x, int mode, int depth) {
+        for (;;) {
+            if (x == NIL) {
+                s->write(" nil ");
+                return;
+            }
+            if (x == &pname_cell) {
+                s->write("PNAME");
+                return;
+            }
+            if (x->type != PAIR) {
+                atom(x, mode);
+                return;
+            }
+            if (max_depth >= 0 ? depth > max_depth : false) {
+                s->write("...");
+                return;
+            }
+            if (max_depth < 0) stack_check();
+            const char *prefix = mode == READABLE ? prefix_of(x) : nullptr;
+            if (!prefix) break;
+            s->write(prefix);
+            x = x->cdr->car;
+            depth++;
+        }
+        s->put('(');
+        cell(x->car, mode, depth + 1);
+        Cell *r = x->cdr;
+        while (r->type == PAIR) {
+            s->put(' ');
+            cell(r->car, mode, depth + 1);
+            r = r->cdr;
+        }
+        if (r != NIL) {
+            s->write(" . ");
+            cell(r, mode, depth + 1);
+        }
+        s->put(')');
+    }
+};
+}  // namespace
+
+void print_cell(Stream *s, Cell *x, int mode) {
+    s->check_open();
+    Printer{s, -1}.cell(x, mode, 0);
+}
+
+void print_to_stdout(Cell *x) { print_cell(std_out(), x, PLAIN); }
+
+void print_for_report(Stream *s, Cell *x) { Printer{s, 200}.cell(x, READABLE, 0); }
+
+std::string print_to_string(Cell *x, int mode) {
+    std::string out;
+    Stream mem(-1, Stream::MEMORY, false, true, "memory");
+    mem.sink = &out;
+    Printer{&mem, 200}.cell(x, mode, 0);
+    mem.flush();
+    return out;
+}
+
+int builtin_identity(Builtin f) {
+    int index = 0;
+    builtin_by_fn(f, &index);
+    return index;
+}

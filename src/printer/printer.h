@@ -1,0 +1,107 @@
+// Printer and errors: byte streams and stream cells, the printer and the
+// output built-ins, the three error reports and their recovery points, catch
+// and throw.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include "cells/cells.h"
+
+// ================================================================ streams
+// A buffered byte stream over a file descriptor with one byte of push-back.
+// Streams live for the whole run in a registry; close marks them closed and
+// any later use through any cell is a clear error report.
+class Stream {
+public:
+    enum Kind { FILE_STREAM, STD_IN, STD_OUT, STD_ERR, MEMORY };
+    Stream(int fd, Kind kind, bool readable, bool writable, std::string name);
+    int getc();               // 0..255 or -1 at the end; ! closed stream
+    void ungetc(int c);       // one byte of push-back
+    void put(char c) {
+        if (out_len == sizeof out_buf) flush_out();
+        out_buf[out_len++] = c;
+    }
+    void write(std::string_view s);  // ! closed stream
+    void flush();             // ! write failure (reported, never silent)
+    void close();             // flushes and closes; idempotent
+    bool is_closed() const { return closed; }
+    bool is_console() const { return kind == STD_IN; }
+    int id() const { return ident; }
+    int fd() const { return fdesc; }
+    Kind kind;
+    std::string name;
+    // The console's line source when standard input is a terminal (line
+    // editor); otherwise bytes are read straight from the descriptor.
+    static bool (*console_line)(std::string &line);
+    std::string *sink = nullptr;  // a MEMORY stream writes here
+    void check_open();        // ! "stream is closed"
+private:
+    void flush_out();
+    bool fill();
+    int fdesc;
+    int ident;
+    bool readable, writable;
+    bool closed = false;
+    int pushback = -1;
+    unsigned char in_buf[4096];
+    size_t in_pos = 0, in_len = 0;
+    char out_buf[4096];
+    size_t out_len = 0;
+    friend Stream *stream_register(int, Kind, bool, bool, std::string);
+};
+
+Stream *stream_register(int fd, Stream::Kind kind, bool readable, bool writable, std::string name);
+// Opens a file with an fopen-style mode ("r", "w", "w+", "r+", "a"); nullptr
+// with errno set when it cannot be opened.
+Stream *stream_open(const std::string &path, const char *mode);
+void streams_flush_all();
+Stream *std_in();
+Stream *std_out();
+Stream *std_err();
+// A stream cell's stream, refused with the given fatal message when the cell
+// is not a stream cell, and with "stream is closed" when it is closed.
+Stream *stream_arg(Cell *x, const char *fatal_msg);  // !
+
+extern Stream *current_output;
+
+// ================================================================ printer
+enum PrintMode { PLAIN = 0, READABLE = 1, ESCAPED = 2 };
+void print_cell(Stream *s, Cell *x, int mode);  // ! stack exhausted
+void print_to_stdout(Cell *x);                  // plain mode on standard output
+void print_for_report(Stream *s, Cell *x);      // readable, never raises: abbreviates
+std::string print_to_string(Cell *x, int mode); // for tests and messages
+int builtin_identity(Builtin f);                // stable number shown in <subr:N>
+
+void init_printer();
+
+// ================================================================ errors
+// One exception type carries every non-local exit: the resume code and the
+// recovery point it is going to. Not derived from std::exception on purpose.
+struct RecoveryPoint {
+    RecoveryPoint *below = nullptr;  // the next active catch frame
+};
+struct Unwind {
+    int code;
+    const RecoveryPoint *target;
+};
+extern RecoveryPoint top_level_recovery;
+// The value in flight: holds one counted reference from the report or throw
+// until the receiving frame takes it.
+extern Cell *thrown_value;
+Cell *take_thrown_value();  // temp: the value in flight, its reference given back
+void set_thrown_value(Cell *v);  // keeps v
+
+void error_header(const char *msg);
+[[noreturn]] void lisp_error(const char *msg, Cell *obj);
+[[noreturn]] void fatal_error(const char *msg);
+[[noreturn]] void eof_error(const char *msg);
+[[noreturn]] void resume_recovery(Cell *pointer_cell, int code);  // ! stale target
+// Active catch frames, innermost first; a target not among them (or the top
+// level) is a stale recovery point and is never resumed.
+void recovery_push(RecoveryPoint *rp);
+void recovery_pop(RecoveryPoint *rp);
+// Set by the graphics module: leaves graphics mode if it is open.
+extern void (*close_graphics_hook)();
+
+// ================================================================ catch and throw
+void init_catch();  // registered by the system-services initialiser

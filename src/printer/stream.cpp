@@ -1,0 +1,170 @@
+// Byte streams: a registry of buffered streams over file descriptors, each
+// with one byte of push-back, closed by `close` and never freed.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+#include "printer/printer.h"
+
+bool (*Stream::console_line)(std::string &line) = nullptr;
+Stream *current_output = nullptr;
+
+namespace {
+std::vector<std::unique_ptr<Stream>> registry;
+std::string console_pending;  // a line from the editor not yet handed out
+size_t console_pos = 0;
+
+// Standard output or error that cannot be written any more (a closed pipe,
+// a full disk) ends the interpreter: there is nowhere left to report to.
+[[noreturn]] void lost_standard_stream(int fd) {
+    if (fd == 1) {
+        const char msg[] = "Quorvex: standard output is lost, exiting\n";
+        ssize_t ignored = ::write(2, msg, sizeof msg - 1);
+        (void)ignored;
+    }
+    _exit(fd == 1 && errno == EPIPE ? 0 : 1);
+}
+}  // namespace
+
+Stream::Stream(int fd, Kind k, bool r, bool w, std::string n)
+    : kind(k), name(std::move(n)), fdesc(fd), ident(0), readable(r), writable(w) {}
+
+Stream *stream_register(int fd, Stream::Kind kind, bool readable, bool writable, std::string name) {
+    registry.push_back(std::make_unique<Stream>(fd, kind, readable, writable, std::move(name)));
+    Stream *s = registry.back().get();
+    s->ident = (int)registry.size();
+    return s;
+}
+
+Stream *std_in() { return registry[0].get(); }
+Stream *std_out() { return registry[1].get(); }
+Stream *std_err() { return registry[2].get(); }
+
+Stream *stream_open(const std::string &path, const char *mode) {
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    int flags;
+    bool r = false, w = false;
+    std::string m(mode);
+    bool plus = m.find('+') != std::string::npos;
+    switch (m[0]) {
+    case 'r': flags = plus ? O_RDWR : O_RDONLY; r = true; w = plus; break;
+    case 'w': flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; w = true; r = plus; break;
+    case 'a': flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; w = true; r = plus; break;
+    default: errno = EINVAL; return nullptr;
+    }
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return stream_register(fd, Stream::FILE_STREAM, r, w, path);
+}
+
+void Stream::check_open() {
+    if (closed) lisp_error("stream is closed", c_stream(this));
+}
+
+bool Stream::fill() {
+    if (kind == STD_IN && console_line && isatty(fdesc)) {
+        if (console_pos >= console_pending.size()) {
+            console_pending.clear();
+            console_pos = 0;
+            if (!console_line(console_pending)) return false;
+        }
+        size_t n = std::min(sizeof in_buf, console_pending.size() - console_pos);
+        memcpy(in_buf, console_pending.data() + console_pos, n);
+        console_pos += n;
+        in_pos = 0;
+        in_len = n;
+        return n > 0;
+    }
+    if (out_len) flush_out();  // a read-write file: what was written comes first
+    if (this != std_out()) std_out()->flush();  // the user sees output before waiting
+    for (;;) {
+        ssize_t n = ::read(fdesc, in_buf, sizeof in_buf);
+        if (n > 0) {
+            in_pos = 0;
+            in_len = (size_t)n;
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+int Stream::getc() {
+    check_open();
+    if (pushback >= 0) {
+        int c = pushback;
+        pushback = -1;
+        return c;
+    }
+    if (in_pos >= in_len && (!readable || !fill())) return -1;
+    return in_buf[in_pos++];
+}
+
+void Stream::ungetc(int c) {
+    if (c >= 0) pushback = c;
+}
+
+void Stream::write(std::string_view s) {
+    check_open();
+    for (char c : s) put(c);
+}
+
+void Stream::flush_out() {
+    if (kind == MEMORY) {
+        if (sink) sink->append(out_buf, out_len);
+        out_len = 0;
+        return;
+    }
+    size_t done = 0;
+    while (done < out_len) {
+        ssize_t n = ::write(fdesc, out_buf + done, out_len - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int err = errno;
+            out_len = 0;
+            if (kind == STD_OUT || kind == STD_ERR) lost_standard_stream(fdesc);
+            errno = err;
+            lisp_error("write failed", c_stream(this));
+        }
+        done += (size_t)n;
+    }
+    out_len = 0;
+}
+
+void Stream::flush() {
+    if (closed) return;
+    if (out_len) flush_out();
+}
+
+void Stream::close() {
+    if (closed) return;
+    closed = true;
+    if (out_len) {
+        size_t len = out_len;
+        out_len = 0;
+        size_t done = 0;
+        while (done < len) {
+            ssize_t n = ::write(fdesc, out_buf + done, len - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += (size_t)n;
+        }
+    }
+    if (kind == FILE_STREAM) ::close(fdesc);
+}
+
+void streams_flush_all() {
+    for (auto &s : registry)
+        if (!s->is_closed() && s->kind != Stream::STD_IN) s->flush();
+}
+
+Stream *stream_arg(Cell *x, const char *fatal_msg) {
+    if (x->type != STREAM) fatal_error(fatal_msg);
+    x->stream->check_open();
+    return x->stream;
+}

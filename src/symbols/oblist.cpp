@@ -1,0 +1,144 @@
+// Symbols, constants and the 257-bucket oblist; values and print names.
+#include <cstring>
+#include <vector>
+#include "cells/cells.h"
+#include "printer/printer.h"
+#include "symbols/symbols.h"
+
+Cell *oblist[OBLIST_BUCKETS];
+
+int hash_text(std::string_view text) {
+    int16_t h = 0;
+    for (size_t i = 0; i < text.size() && i < 7; i++) h ^= (int16_t)(int8_t)text[i];
+    return h % 257;
+}
+
+namespace {
+int chunk_hash(Cell *chunk) { return hash_text(std::string_view(chunk->text, strnlen(chunk->text, 8))); }
+
+// Structural hash; iterates along second fields and keeps first fields on a
+// work stack so that no list shape can exhaust the machine stack.
+int structural_hash(Cell *x) {
+    if (x == NIL) return 0;
+    if (x->type == STRING) return chunk_hash(x);
+    if (x->type == CHAIN) {
+        int h = 55;
+        for (Cell *n = x; n != NIL; n = n->cdr) h ^= chunk_hash(n->car);
+        return h % 257;
+    }
+    if (x->type != PAIR) return 1;
+    // ((h(car) + h(cdr)) * 2) mod 257 along the spine, combined from the end.
+    std::vector<int> cars;
+    Cell *p = x;
+    for (; p->type == PAIR; p = p->cdr) cars.push_back(structural_hash(p->car));
+    int h = structural_hash(p);
+    for (size_t i = cars.size(); i-- > 0;) h = ((cars[i] + h) * 2) % 257;
+    return h;
+}
+}  // namespace
+
+int hash_object(Cell *x) { return structural_hash(x); }
+
+int bucket_of(Cell *key) {
+    int h = hash_object(key);
+    return h < 0 ? h + 257 : h;  // bytes of 0x80 and above hash below zero
+}
+
+void make_constant(const char *text, Cell *cell, Cell *value) {
+    cell->count = PERMANENT_COUNT;
+    cell->type = CONSTANT;
+    cell->car = value;
+    cell->cdr = c_protect(c_cons(c_cons(&pname_cell, c_chunk(text)), NIL));
+}
+
+Cell *make_symbol(Cell *name) {
+    Protected keep(name);  // an allocation failure below must not lose the name
+    Cell *s = c_newcell();
+    s->type = SYMBOL;
+    s->car = &unbound_cell;
+    s->cdr = NIL;
+    put_property(s, &pname_cell, name);
+    return s;
+}
+
+namespace {
+void push_on_bucket(int b, Cell *symbol) {
+    // The old first pair's reference moves from the bucket to the new pair.
+    Cell *pair = c_cons(symbol, oblist[b]);
+    pair->count = 1;
+    c_protect(symbol);
+    oblist[b] = pair;
+}
+}  // namespace
+
+void oblist_add(Cell *symbol) { push_on_bucket(bucket_of(symbol_name(symbol)), symbol); }
+
+Cell *oblist_push(Cell *name, Cell *key) {
+    int b = bucket_of(key);
+    Protected keep(name);
+    Cell *s = make_symbol(name);
+    push_on_bucket(b, s);
+    return s;
+}
+
+namespace {
+bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text, "nil") == 0; }
+}  // namespace
+
+Cell *intern_in_bucket(Cell *name, Cell *key) {
+    if (is_nil_name(name)) return NIL;
+    if (is_identifier(name)) return name;
+    for (Cell *p = oblist[bucket_of(key)]; p != NIL; p = p->cdr) {
+        Cell *s = p->car;
+        if (!is_identifier(s)) continue;  // `move` may have changed an entry
+        if (equal_cells(get_property(s, &pname_cell), name)) return s;
+    }
+    return oblist_push(name, key);
+}
+
+Cell *intern_cstring(std::string_view text) {
+    Protected name(c_string(text));
+    return intern_in_bucket(name, name);
+}
+
+Cell *held_symbol(const char *name) {
+    Cell **slot = new Cell *(c_protect(intern_cstring(name)));
+    register_root(slot);
+    return *slot;
+}
+
+void set_value(Cell *symbol, Cell *value) {
+    if (symbol->type != SYMBOL) {
+        print_to_stdout(symbol);
+        lisp_error(" can't set to a nonidentifier or constant", symbol);
+    }
+    c_protect(value);
+    Cell *old = symbol->car;
+    symbol->car = value;
+    c_release(old);
+}
+
+Cell *symbol_name(Cell *x) {
+    if (!is_identifier(x)) fatal_error("non-symbol passed to symbol-name");
+    return get_property(x, &pname_cell);
+}
+
+std::string pname_text(Cell *x) {
+    if (x == NIL || !is_identifier(x)) fatal_error("nil passed to pname");
+    return CSR(get_property(x, &pname_cell));
+}
+
+void init_symbol_table() {
+    for (auto &b : oblist) {
+        b = NIL;
+        register_root(&b);
+    }
+    make_constant("pname", &pname_cell, &pname_cell);
+    oblist_add(&pname_cell);
+    make_constant("nil", NIL, NIL);
+    well_known[WK_UNBOUND] = &unbound_cell;
+    make_constant("unbound", &unbound_cell, &unbound_cell);
+    oblist_add(&unbound_cell);
+    make_constant("t", &t_cell, &t_cell);
+    oblist_add(&t_cell);
+}

@@ -1,0 +1,61 @@
+// Symbols and objects: the constants, the 257-bucket oblist, values,
+// property lists, slots and the oblist primitives with pattern matching.
+#pragma once
+#include <string_view>
+#include "cells/cells.h"
+
+constexpr int OBLIST_BUCKETS = 257;
+extern Cell *oblist[OBLIST_BUCKETS];  // each bucket holds a counted reference
+
+// ---------------------------------------------------------------- start-up
+void init_symbol_table();  // the four constants, run by the cell-store start-up
+void init_symbols();       // the module's built-ins and held symbols
+
+// ---------------------------------------------------------------- hashing
+int hash_text(std::string_view text);  // first 7 characters; may be negative
+int hash_object(Cell *x);              // the result of `hash`; may be negative
+int bucket_of(Cell *key);              // hash_object mapped into 0..256
+
+// ---------------------------------------------------------------- interning
+void make_constant(const char *text, Cell *cell, Cell *value);
+Cell *make_symbol(Cell *name);              // temp; keeps name; !
+void oblist_add(Cell *symbol);              // keeps symbol; !
+Cell *oblist_push(Cell *name, Cell *key);   // held by its bucket; keeps name; !
+Cell *intern_in_bucket(Cell *name, Cell *key);  // held or NIL; !
+Cell *intern_cstring(std::string_view text);    // held or NIL; !
+// A symbol interned once and held for the whole run (module variables).
+Cell *held_symbol(const char *name);
+
+// ---------------------------------------------------------------- values
+// Stores the new value, then releases the old; refuses constants and
+// non-symbols (writes the object to standard output first). !
+void set_value(Cell *symbol, Cell *value);  // keeps value
+Cell *symbol_name(Cell *x);   // held print-name string; ! fatal for non-identifiers
+std::string pname_text(Cell *x);  // ! "nil passed to pname", " not STRING for CSR"
+
+// ---------------------------------------------------------------- properties
+Cell *put_property(Cell *object, Cell *key, Cell *value);  // held value; keeps key, value; !
+Cell *get_property(Cell *object, Cell *key);                // held or NIL
+Cell *remove_property(Cell *object, Cell *key);             // temp or held value, or NIL
+
+// ---------------------------------------------------------------- registration
+enum BuiltinKind { K_SUBR, K_FSUBR };
+struct BuiltinEntry {
+    const char *name;
+    BuiltinKind kind;
+    Builtin fn;
+};
+template <size_t N> void register_builtins(const BuiltinEntry (&table)[N]) {
+    void register_builtin(const BuiltinEntry &e);
+    for (const auto &e : table) register_builtin(e);
+}
+void register_builtin(const BuiltinEntry &e);
+// A symbol that is its own value (:verbose, :print, *timeout* …).
+void register_self_valued(const char *name);
+void register_value(const char *name, Cell *value);  // keeps value
+// Every built-in in registration order (for <subr:N> identities).
+const BuiltinEntry *builtin_by_fn(Builtin f, int *index);
+
+// ---------------------------------------------------------------- matching
+Cell *match(Cell *pattern, Cell *datum);  // t or NIL; !
+Cell *oblist_find(Cell *x);               // held symbol or NIL; !

@@ -1,0 +1,32 @@
+// The break key: Ctrl-C sets a flag that the next setq turns into the
+// "user break" report. A second Ctrl-C before any setq has taken the first
+// ends the interpreter, so a loop without a setq can still be stopped.
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+#include "toplevel/toplevel.h"
+
+volatile sig_atomic_t break_requested = 0;
+
+namespace {
+void on_interrupt(int) {
+    if (break_requested) _exit(130);
+    break_requested = 1;
+}
+}  // namespace
+
+void install_break_handler() {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_interrupt;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a read at the prompt sees the interrupt
+    sigaction(SIGINT, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported
+}
+
+bool take_break() {
+    if (!break_requested) return false;
+    break_requested = 0;
+    return true;
+}

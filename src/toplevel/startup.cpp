@@ -1,0 +1,74 @@
+// Program start-up: the module initialisers in their fixed order, the
+// command-line words, the top-level recovery point, the start-up file, and
+// the console loop until its input ends.
+#include <cstdio>
+#include "eval/eval.h"
+#include "graphics/graphics.h"
+#include "numbers/numbers.h"
+#include "printer/printer.h"
+#include "reader/reader.h"
+#include "symbols/symbols.h"
+#include "system/system.h"
+#include "toplevel/toplevel.h"
+
+namespace {
+void streams_start() {
+    stream_register(0, Stream::STD_IN, true, false, "standard input");
+    stream_register(1, Stream::STD_OUT, false, true, "standard output");
+    stream_register(2, Stream::STD_ERR, false, true, "standard error");
+}
+
+std::string initialise(int argc, char **argv) {
+    init_cells();
+    init_symbols();
+    init_reader();
+    init_printer();
+    init_eval();
+    std::string startup_file = init_system();
+    init_numbers();
+    init_graphics();
+    init_view3d();
+    Protected args(NIL);
+    for (int i = argc - 1; i >= 0; i--) args.reset(c_cons(c_string(argv[i]), args));
+    set_value(intern_cstring("command-line-args"), args);
+    set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
+    return startup_file;
+}
+
+// What a report that reached the top level had in flight is given back.
+void drop_thrown_value() { c_release(c_protect(take_thrown_value())); }
+}  // namespace
+
+int quorvex_main(int argc, char **argv) {
+    streams_start();
+    install_break_handler();
+    std::string startup_file;
+    try {
+        startup_file = initialise(argc, argv);
+    } catch (const Unwind &) {
+        std_out()->write("Intialisation error, exiting...\n");
+        streams_flush_all();
+        return -1;
+    }
+    try {
+        if (!loadfile(startup_file.c_str(), nullptr, 0, 1)) {
+            std_err()->write("; cannot read " + startup_file + ", continuing...\n");
+        }
+        std_err()->flush();
+    } catch (const Unwind &) {
+        drop_thrown_value();
+        std_err()->write("; skipping files...");
+        std_err()->flush();
+    }
+    for (;;) {
+        try {
+            toploop(std_in(), std_out(), 1);
+            break;
+        } catch (const Unwind &) {
+            drop_thrown_value();
+            std_out()->write("back to top level...\n");
+        }
+    }
+    streams_flush_all();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Top level: program entry, the interpreter thread with its large stack, the
+// stack check, the break key, the read-eval-print loop and file loading.
+#pragma once
+#include <csignal>
+#include <string>
+#include "cells/cells.h"
+
+class Stream;
+
+// ---------------------------------------------------------------- stack
+// The interpreter runs on a thread with a large stack; recursive code over
+// user data calls stack_check, which reports before the stack runs out.
+extern char *stack_limit;
+[[noreturn]] void report_stack_exhausted();
+inline void stack_check() {
+    if (static_cast<char *>(__builtin_frame_address(0)) < stack_limit) report_stack_exhausted();
+}
+// Runs f on a thread with a stack of the given size; returns f's result.
+int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
+void stack_check_init_current_thread(size_t bytes);
+// True when less than `margin` bytes of stack are left (for printers that
+// abbreviate instead of reporting).
+bool stack_nearly_exhausted(size_t margin);
+
+// ---------------------------------------------------------------- break key
+extern volatile sig_atomic_t break_requested;
+void install_break_handler();
+bool take_break();  // the next setq asks: was the break key pressed?
+
+// ---------------------------------------------------------------- loops
+extern int reader_line;
+void prompt();
+void toploop(Stream *in, Stream *out, int print_flag);
+// 1 after reading the file to its end, 0 when a file cannot be opened.
+int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
+// The whole interpreter: start-up, start-up file, console loop; the exit status.
+int quorvex_main(int argc, char **argv);
+// After every top-level form in the audit build; prints and aborts on mismatch.
+void audit_after_form();

@@ -1,0 +1,92 @@
+// The read-eval-print loop, the prompt with the cells in use, and loading a
+// file through the same loop.
+#include <cstdio>
+#include <cstdlib>
+#include "eval/eval.h"
+#include "printer/printer.h"
+#include "reader/reader.h"
+#include "toplevel/toplevel.h"
+
+int reader_line = 1;
+
+void prompt() {
+    char buf[32];
+    snprintf(buf, sizeof buf, "\n%ld> ", (long)cells_in_use());
+    std_out()->write(buf);
+    std_out()->flush();
+}
+
+void audit_after_form() {
+#ifdef QUORVEX_AUDIT
+    AuditResult r = audit_cells();
+    if (r.mismatches || r.pool_errors) {
+        std_out()->flush();
+        std::string msg = "audit failed:\n" + r.report;
+        fwrite(msg.data(), 1, msg.size(), stderr);
+        abort();
+    }
+    if (r.leaks) {
+        if (const char *log = getenv("QUORVEX_AUDIT_LOG")) {
+            if (FILE *f = fopen(log, "a")) {
+                fputs(r.report.c_str(), f);
+                fclose(f);
+            }
+        }
+    }
+#endif
+}
+
+void toploop(Stream *in, Stream *out, int print_flag) {
+    int saved_line = reader_line;
+    reader_line = 1;
+    bool console = in == std_in();
+    if (console) prompt();
+    for (;;) {
+        Cell *x = read_expression(in);
+        if (equal_cells(x, wk(WK_EOF))) break;
+        Protected expr(x);
+        Protected result(eval(expr));
+        if (print_flag) print_cell(out, result, READABLE);
+        result.drop();
+        expr.drop();
+        if (console) {
+            audit_after_form();
+            prompt();
+        } else if (print_flag) {
+            out->put('\n');
+        }
+    }
+    reader_line = saved_line;
+}
+
+namespace {
+// Files opened by a load are closed however the load ends, so an error part
+// way through a file does not leave its descriptor behind.
+struct OpenedFile {
+    Stream *s = nullptr;
+    ~OpenedFile() {
+        if (s) s->close();
+    }
+};
+}  // namespace
+
+int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose) {
+    OpenedFile in, out;
+    Stream *input = std_in(), *output = std_out();
+    if (in_name) {
+        if (!(in.s = stream_open(in_name, "r"))) return 0;
+        input = in.s;
+    }
+    if (out_name) {
+        if (!(out.s = stream_open(out_name, "w+"))) return 0;
+        output = out.s;
+    }
+    if (verbose) {
+        std_err()->write("; reading ");
+        std_err()->write(in_name ? in_name : "");
+        std_err()->write(" \n");
+        std_err()->flush();
+    }
+    toploop(input, output, print_flag);
+    return 1;
+}
