@@ -1,0 +1,77 @@
+// Symbols, the oblist and property lists.
+#include <gtest/gtest.h>
+#include "cells/cells.h"
+#include "printer/printer.h"
+#include "support.h"
+#include "symbols/symbols.h"
+
+namespace {
+class Symbols : public ::testing::Test {
+protected:
+    void SetUp() override { start_interpreter_once(); }
+    void TearDown() override { expect_audit_clean(); }
+};
+}  // namespace
+
+TEST_F(Symbols, HashValues) {
+    struct Case {
+        const char *text;
+        int hash;
+    } cases[] = {{"\"abc\"", 96}, {"\"abcdefghij\"", 60}, {"abc", 1}, {"nil", 0}, {"(a b)", 6}, {"(f 1 2)", 14}};
+    for (auto &c : cases) {
+        Protected x(read_text(c.text));
+        EXPECT_EQ(hash_object(x), c.hash) << c.text;
+    }
+    EXPECT_EQ(hash_text("nil"), 107);
+    EXPECT_EQ(hash_text("t"), 116);
+    EXPECT_EQ(hash_text("\x82"), -126);
+    Protected high(c_string("\x82"));
+    EXPECT_GE(bucket_of(high), 0);
+    EXPECT_LT(bucket_of(high), OBLIST_BUCKETS);
+}
+
+TEST_F(Symbols, InterningFindsTheSameSymbolAndNilIsNil) {
+    EXPECT_EQ(intern_cstring("nil"), NIL);
+    EXPECT_NE(intern_cstring("NIL"), NIL);
+    Cell *a = intern_cstring("some-long-symbol-name");
+    EXPECT_EQ(intern_cstring("some-long-symbol-name"), a);
+    EXPECT_NE(intern_cstring("Foo"), intern_cstring("foo"));
+    EXPECT_EQ(read_text("FOO"), intern_cstring("foo"));
+}
+
+TEST_F(Symbols, AMovedBucketEntryIsPassedOver) {
+    Cell *victim = intern_cstring("victim");
+    Protected hold(victim);
+    Protected replacement(c_fixnum(5));
+    c_replace(victim, replacement);  // the bucket now holds a fixnum
+    Cell *again = intern_cstring("victim");
+    EXPECT_TRUE(is_identifier(again));
+    EXPECT_NE(again, victim);
+}
+
+TEST_F(Symbols, PropertiesNewestFirstReplacedInPlace) {
+    Cell *a = intern_cstring("plist-object");
+    Cell *x = intern_cstring("x"), *y = intern_cstring("y");
+    Protected one(c_fixnum(1)), two(c_fixnum(2)), three(c_fixnum(3));
+    put_property(a, x, one);
+    put_property(a, y, two);
+    EXPECT_EQ(printed(a->cdr), "((y . 2) (x . 1) (PNAME . \"plist-object\"))");
+    put_property(a, x, three);
+    EXPECT_EQ(printed(a->cdr), "((y . 2) (x . 3) (PNAME . \"plist-object\"))");
+    EXPECT_EQ(get_property(a, x), three.get());
+    EXPECT_EQ(remove_property(a, x), three.get());
+    EXPECT_EQ(remove_property(a, x), NIL);
+    EXPECT_EQ(get_property(a, intern_cstring("absent")), NIL);
+    remove_property(a, y);
+}
+
+TEST_F(Symbols, SetValueRefusesConstantsAndSurvivesSelfAssignment) {
+    Cell *s = intern_cstring("self-assigned");
+    set_value(s, read_text("(1 2 3)"));
+    set_value(s, s->car);
+    EXPECT_EQ(printed(s->car), "(1 2 3)");
+    EXPECT_THROW(set_value(&t_cell, NIL), Unwind);
+    c_release(c_protect(take_thrown_value()));
+    EXPECT_EQ(t_cell.car, &t_cell);
+    set_value(s, NIL);
+}
