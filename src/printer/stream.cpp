@@ -68,6 +68,7 @@ void Stream::check_open() {
 
 bool Stream::fill() {
     if (kind == STD_IN && console_line && isatty(fdesc)) {
+        std_out()->flush();
         if (console_pos >= console_pending.size()) {
             console_pending.clear();
             console_pos = 0;

@@ -7,9 +7,15 @@
 #include "toplevel/toplevel.h"
 
 volatile sig_atomic_t break_requested = 0;
+volatile sig_atomic_t console_waiting = 0;
+volatile sig_atomic_t console_interrupted = 0;
 
 namespace {
 void on_interrupt(int) {
+    if (console_waiting) {  // at the prompt: drop the line, never end the interpreter
+        console_interrupted = 1;
+        return;
+    }
     if (break_requested) _exit(130);
     break_requested = 1;
 }

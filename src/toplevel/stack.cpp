@@ -1,6 +1,7 @@
 // The interpreter's stack: a thread with about 1 GiB reserved (pages are
 // committed as they are used) and a cheap check near its end.
 #include <cstdint>
+#include <csignal>
 #include <pthread.h>
 #include "printer/printer.h"
 #include "toplevel/toplevel.h"
@@ -58,6 +59,11 @@ int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes) {
         return f(arg);
     }
     pthread_attr_destroy(&attr);
+    // Ctrl-C must interrupt the interpreter's own reads, so only its thread takes it.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
     pthread_join(tid, nullptr);
     return job.result;
 }

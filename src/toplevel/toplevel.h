@@ -24,12 +24,17 @@ bool stack_nearly_exhausted(size_t margin);
 
 // ---------------------------------------------------------------- break key
 extern volatile sig_atomic_t break_requested;
+extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
 void install_break_handler();
 bool take_break();  // the next setq asks: was the break key pressed?
 
 // ---------------------------------------------------------------- loops
 extern int reader_line;
 void prompt();
+// On a terminal the line editor shows the prompt (without its leading line
+// end, which goes to standard output); false when the console is not one.
+bool console_take_prompt(const std::string &text);
+bool console_is_interactive();
 void toploop(Stream *in, Stream *out, int print_flag);
 // 1 after reading the file to its end, 0 when a file cannot be opened.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
