@@ -7,6 +7,7 @@
 // The forms list is kept while it runs, so a function that redefines itself
 // finishes its current body with the old forms.
 Cell *progn(Cell *forms) {
+    stack_check();  // loops run their bodies here
     if (forms->type != PAIR) return NIL;
     Borrowed keep(forms);
     Protected r(NIL);

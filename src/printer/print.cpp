@@ -107,7 +107,7 @@ struct Printer {
 }  // namespace
 
 void print_cell(Stream *s, Cell *x, int mode) {
-    s->check_open();
+    s->check_output();
     Printer{s, -1}.cell(x, mode, 0);
 }
 

@@ -34,7 +34,10 @@ public:
     // editor); otherwise bytes are read straight from the descriptor.
     static bool (*console_line)(std::string &line);
     std::string *sink = nullptr;  // a MEMORY stream writes here
+    // Reads come from this text instead of the descriptor (tests, fuzzing).
+    void set_source(std::string_view text);
     void check_open();        // ! "stream is closed"
+    void check_output();      // ! closed, or not open for output
 private:
     void flush_out();
     bool fill();
@@ -47,6 +50,9 @@ private:
     size_t in_pos = 0, in_len = 0;
     char out_buf[4096];
     size_t out_len = 0;
+    bool has_source = false;
+    std::string source;
+    size_t source_pos = 0;
     friend Stream *stream_register(int, Kind, bool, bool, std::string);
 };
 
@@ -55,6 +61,8 @@ Stream *stream_register(int fd, Stream::Kind kind, bool readable, bool writable,
 // with errno set when it cannot be opened.
 Stream *stream_open(const std::string &path, const char *mode);
 void streams_flush_all();
+size_t streams_count();
+void streams_close_from(size_t first);  // closes every stream registered since
 Stream *std_in();
 Stream *std_out();
 Stream *std_err();

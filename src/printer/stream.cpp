@@ -66,7 +66,28 @@ void Stream::check_open() {
     if (closed) lisp_error("stream is closed", c_stream(this));
 }
 
+void Stream::check_output() {
+    check_open();
+    if (!writable) lisp_error("stream is not open for output", c_stream(this));
+}
+
+void Stream::set_source(std::string_view text) {
+    has_source = true;
+    source.assign(text);
+    source_pos = 0;
+    in_pos = in_len = 0;
+    pushback = -1;
+}
+
 bool Stream::fill() {
+    if (has_source) {
+        size_t n = std::min(sizeof in_buf, source.size() - source_pos);
+        memcpy(in_buf, source.data() + source_pos, n);
+        source_pos += n;
+        in_pos = 0;
+        in_len = n;
+        return n > 0;
+    }
     if (kind == STD_IN && console_line && isatty(fdesc)) {
         std_out()->flush();
         if (console_pos >= console_pending.size()) {
@@ -111,7 +132,7 @@ void Stream::ungetc(int c) {
 }
 
 void Stream::write(std::string_view s) {
-    check_open();
+    check_output();
     for (char c : s) put(c);
 }
 
@@ -157,6 +178,12 @@ void Stream::close() {
         }
     }
     if (kind == FILE_STREAM) ::close(fdesc);
+}
+
+size_t streams_count() { return registry.size(); }
+
+void streams_close_from(size_t first) {
+    for (size_t i = first; i < registry.size(); i++) registry[i]->close();
 }
 
 void streams_flush_all() {

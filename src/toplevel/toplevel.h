@@ -12,8 +12,17 @@ class Stream;
 // user data calls stack_check, which reports before the stack runs out.
 extern char *stack_limit;
 [[noreturn]] void report_stack_exhausted();
+#ifdef QUORVEX_FUZZ
+// The fuzzer gives each input a budget of evaluation steps, so that a loop
+// without end is cut short instead of being reported as a hang.
+extern long fuzz_budget;
+[[noreturn]] void report_budget_exhausted();
+#endif
 inline void stack_check() {
     if (static_cast<char *>(__builtin_frame_address(0)) < stack_limit) report_stack_exhausted();
+#ifdef QUORVEX_FUZZ
+    if (--fuzz_budget < 0) report_budget_exhausted();
+#endif
 }
 // Runs f on a thread with a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);

@@ -1,0 +1,6 @@
+; Takeuchi's function, repeated: deep calls with three parameters.
+(defun tak (x y z)
+  (cond ((< y x) (tak (tak (- x 1) y z) (tak (- y 1) z x) (tak (- z 1) x y)))
+        (t z)))
+(setq bench-i 0)
+(do-while (< bench-i 10) (tak 18 12 6) (setq bench-i (+ bench-i 1)))
