@@ -1,5 +1,6 @@
 // Symbols, constants and the 257-bucket oblist; values and print names.
 #include <cstring>
+#include <deque>
 #include <vector>
 #include "cells/cells.h"
 #include "printer/printer.h"
@@ -101,10 +102,20 @@ Cell *intern_cstring(std::string_view text) {
     return intern_in_bucket(name, name);
 }
 
+namespace {
+// The slots of the held symbols live for the whole run and are never
+// destroyed, so they stay reachable (and registered) until the process ends.
+std::deque<Cell *> &held_slots() {
+    static auto *slots = new std::deque<Cell *>;
+    return *slots;
+}
+}  // namespace
+
 Cell *held_symbol(const char *name) {
-    Cell **slot = new Cell *(c_protect(intern_cstring(name)));
-    register_root(slot);
-    return *slot;
+    Cell *s = c_protect(intern_cstring(name));
+    held_slots().push_back(s);
+    register_root(&held_slots().back());
+    return s;
 }
 
 void set_value(Cell *symbol, Cell *value) {

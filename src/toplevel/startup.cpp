@@ -40,6 +40,12 @@ void drop_thrown_value() { c_release(c_protect(take_thrown_value())); }
 }  // namespace
 
 int quorvex_main(int argc, char **argv) {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer cannot clean up after an exception thrown from more
+    // than 64 MiB down the stack and then reports errors that are not there,
+    // so under it the stack check stops Lisp recursion well before that.
+    stack_check_init_current_thread(size_t(48) << 20);
+#endif
     streams_start();
     install_break_handler();
     std::string startup_file;
