@@ -1,6 +1,7 @@
 // Byte streams: a registry of buffered streams over file descriptors, each
 // with one byte of push-back, closed by `close` and never freed.
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -19,12 +20,15 @@ size_t console_pos = 0;
 // Standard output or error that cannot be written any more (a closed pipe,
 // a full disk) ends the interpreter: there is nowhere left to report to.
 [[noreturn]] void lost_standard_stream(int fd) {
-    if (fd == 1) {
-        const char msg[] = "Quorvex: standard output is lost, exiting\n";
-        ssize_t ignored = ::write(2, msg, sizeof msg - 1);
+    bool reader_left = errno == EPIPE;  // the other end of a pipe went away: end quietly
+    if (!reader_left) {
+        char msg[160];
+        snprintf(msg, sizeof msg, "Quorvex: %s is lost (%s), exiting\n",
+                 fd == 1 ? "standard output" : "standard error", strerror(errno));
+        ssize_t ignored = ::write(2, msg, strlen(msg));
         (void)ignored;
     }
-    _exit(fd == 1 && errno == EPIPE ? 0 : 1);
+    _exit(reader_left ? 0 : 1);
 }
 }  // namespace
 
