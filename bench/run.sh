@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Times the whole-process workloads with hyperfine (figures are for
-# comparison within one run, not absolute) and runs the cell-store
-# micro-benchmarks. Usage: bench/run.sh [workload ...]
+# Times the whole-process workloads side by side with the peer interpreters
+# (figures are ratios within one run, not absolute times), counts Quorvex's
+# instructions with callgrind, and runs the cell-store micro-benchmarks.
+# Usage: bench/run.sh [--install-peers] [--hyperfine] [workload ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v hyperfine >/dev/null || { echo "bench needs hyperfine: apt-get install -y hyperfine"; exit 1; }
+if [ "${1:-}" = "--install-peers" ]; then
+  shift
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq picolisp newlisp tinyscheme emacs-nox valgrind hyperfine
+fi
+hyper=0
+if [ "${1:-}" = "--hyperfine" ]; then hyper=1; shift; fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVEX_TESTS=OFF -DQUORVEX_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" >/dev/null
 mkdir -p bench/data bench/results
 [ -f bench/data/readprint.dat ] || python3 bench/gen_readprint.py bench/data/readprint.dat
-workloads=("$@")
-[ ${#workloads[@]} -gt 0 ] || workloads=(fib tak cons plist readprint startup)
-for w in "${workloads[@]}"; do
-  hyperfine --warmup 1 --runs 10 --export-json "bench/results/$w.json" \
-    -n "quorvex $w" "LISPINIT=bench/workloads/$w.lsp build-bench/quorvex </dev/null >/dev/null 2>&1"
-done
+python3 bench/compare.py --callgrind --markdown bench/results/table.md "$@"
+if [ "$hyper" = 1 ]; then
+  for w in "${@:-fib tak cons plist readprint startup}"; do
+    hyperfine --warmup 1 --runs 10 -n "quorvex $w" \
+      "LISPINIT=bench/workloads/$w.lsp build-bench/quorvex </dev/null >/dev/null 2>&1"
+  done
+fi
 build-bench/bench/micro_bench --benchmark_min_time=0.2

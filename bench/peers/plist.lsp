@@ -1,0 +1,5 @@
+(setq syms '())
+(dotimes (k 100) (push (sym (string "s" k)) syms))
+(define (touch l v) (dolist (s l) (context 'P (term s) (list v v)) (context 'P (term s))))
+(dotimes (i 2000) (touch syms i))
+(exit)

@@ -1,0 +1,5 @@
+(set 'in-file (open "bench/data/readprint.dat" "read"))
+(set 'out-file (open "/dev/null" "write"))
+(while (read-line in-file) (write-line out-file (string (read-expr (current-line)))))
+(close in-file) (close out-file)
+(exit)
