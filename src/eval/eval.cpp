@@ -30,20 +30,28 @@ Cell *value_of(Cell *x) {
     return v;
 }
 
+Cell *eval_value(Cell *x) {
+    if (x->type == PAIR) return evcall(x->car, x->cdr);
+    if (is_identifier(x)) return value_of(x);
+    return x;
+}
+
+// The closing line is written whenever tracing is on at the end, also for an
+// evaluation that began untraced: the (dump 1) that switches tracing on shows
+// its own result and leaves the depth one lower.
+Cell *trace_exit(Cell *v) {
+    trace_line("eval=", v);
+    trace_depth--;
+    std_out()->put('\n');
+    return v;
+}
+
 Cell *eval_traced(Cell *x) {
     trace_depth++;
     trace_line("eval:", x);
     std_out()->put('\n');
-    Cell *v;
-    if (x->type == PAIR) v = evcall(x->car, x->cdr);
-    else if (is_identifier(x)) v = value_of(x);
-    else v = x;
-    if (trace_flag) {
-        trace_line("eval=", v);
-        trace_depth--;
-        std_out()->put('\n');
-    }
-    return v;
+    Cell *v = eval_value(x);
+    return trace_flag ? trace_exit(v) : v;
 }
 
 // Applies f to a counted argument list and hands back the result unowned.
@@ -67,9 +75,8 @@ Cell *call_with_value_of(Cell *f, Cell *rest, bool is_apply) {
 
 Cell *eval(Cell *x) {
     if (trace_flag) return eval_traced(x);
-    if (x->type == PAIR) return evcall(x->car, x->cdr);
-    if (is_identifier(x)) return value_of(x);
-    return x;
+    Cell *v = eval_value(x);
+    return trace_flag ? trace_exit(v) : v;
 }
 
 Cell *evlis(Cell *args) {

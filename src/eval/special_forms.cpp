@@ -44,9 +44,12 @@ Cell *fsubr_setq(Cell *args) {
     return v.give();
 }
 
+// The new expression is kept while it is stored, so a refused name (a
+// constant) gives it back instead of losing it.
 Cell *define(Cell *args, Cell *kind) {
     Cell *name = arg1(args);
-    set_value(name, c_cons(kind, CDR(args)));
+    Protected e(c_cons(kind, CDR(args)));
+    set_value(name, e);
     return name;
 }
 
