@@ -148,9 +148,10 @@ void handle(const SDL_Event &e) {
     }
 }
 
+// Which Shift keys are down now, by key rather than by modifier flag.
 int shift_flags() {
-    SDL_Keymod m = SDL_GetModState();
-    return ((m & KMOD_RSHIFT) ? INPUT_RIGHT_SHIFT : 0) | ((m & KMOD_LSHIFT) ? INPUT_LEFT_SHIFT : 0);
+    const Uint8 *k = SDL_GetKeyboardState(nullptr);
+    return (k[SDL_SCANCODE_RSHIFT] ? INPUT_RIGHT_SHIFT : 0) | (k[SDL_SCANCODE_LSHIFT] ? INPUT_LEFT_SHIFT : 0);
 }
 
 }  // namespace

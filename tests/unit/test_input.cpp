@@ -49,7 +49,6 @@ TEST_F(Input, ButtonWordCombinesButtonsAndMovesAloneDoNotQueue) {
 }
 
 TEST_F(Input, KeysComeOutInOrderWithCodesAndNames) {
-    EXPECT_FALSE(input_key_waiting() && false);
     input_inject_key('a');
     input_inject_key(0, InputKey::up);
     input_inject_key(13);
