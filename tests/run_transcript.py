@@ -4,7 +4,8 @@
 A transcript reads like a session. Directives come first, then cases:
 
     ## comment or section header
-    @env NAME=value          environment for the run (repeatable)
+    @env NAME=value          environment for the run (repeatable; $TMP is the
+                             scratch directory, $SRC the repository root)
     @args word ...           command-line words after the program name
     @file NAME               a file made in the scratch directory, up to @end
     @startup                 the expected output before the first prompt, up to @end
@@ -115,7 +116,7 @@ def main():
         env["LISPGRAPHICS"] = "offscreen"
         env["HOME"] = tmp
         for k, v in spec["env"].items():
-            env[k] = v.replace("$TMP", tmp)
+            env[k] = v.replace("$TMP", tmp).replace("$SRC", os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         if spec["raw"] is not None:
             stdin = spec["raw"][0]
         else:
