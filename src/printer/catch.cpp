@@ -10,10 +10,22 @@ struct CatchFrame {
     RecoveryPoint rp;
     Cell *tag;
     Protected saved;
-    CatchFrame(Cell *t) : tag(t), saved(t->car) {}
+    // This catch's POINTER cell. It may outlive the catch (kept in a
+    // variable, or returned), so it is emptied when the catch ends: a later
+    // throw to it is refused instead of reaching whatever catch reuses the
+    // same stack place.
+    Protected self;
+    CatchFrame(Cell *t) : tag(t), saved(t->car), self(c_pointer(&rp)) {}
+    ~CatchFrame() { end(); }
+    void end() {
+        if (self.get() == NIL) return;
+        self.get()->ptr = nullptr;
+        self.drop();
+    }
     // Puts the previous value back with the count it had before the call.
     void restore() {
         recovery_pop(&rp);
+        end();
         Cell *old = saved.give();
         set_value(tag, old);
     }
@@ -23,7 +35,7 @@ Cell *fsubr_catch(Cell *args) {
     Protected tag(eval(arg1(args)));
     if (!is_identifier(tag)) lisp_error("cannot take value of", tag);
     CatchFrame frame(tag);
-    set_value(tag, c_pointer(&frame.rp));
+    set_value(tag, frame.self);
     recovery_push(&frame.rp);
     Cell *body = rest_of(args);
     try {

@@ -50,7 +50,10 @@ Cell *expand(Cell *x) {
     }
     Protected rest(expand(x->cdr));
     Protected head(expand(x->car));
-    return c_cons(head.give(), rest.give());
+    Protected pair(c_cons(head, rest));  // head and rest stay kept if c_cons reports
+    head.drop();
+    rest.drop();
+    return pair.give();
 }
 
 Cell *fsubr_backquote(Cell *args) { return expand(arg1(args)); }
@@ -81,8 +84,9 @@ Cell *subr_read_char(Cell *args) {
 
 Cell *subr_rds(Cell *args) {
     trace_text_and_args("brds: ", args);
+    Stream *next = cor(arg1(args));  // before the result is made, so a refusal loses no cell
     Cell *previous = c_stream(reader_input ? reader_input : std_in());
-    reader_input = cor(arg1(args));
+    reader_input = next;
     return previous;
 }
 

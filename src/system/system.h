@@ -4,6 +4,7 @@
 #include <string>
 #include "cells/cells.h"
 
-// Fixes the time zone, registers the built-ins (catch and throw among them)
-// and returns the start-up file name: LISPINIT, else "init.lsp".
+// Fixes the time zone and the difference-time mark, registers the built-ins
+// (catch and throw among them) and the keywords :direction :input :output,
+// and returns the start-up file name: LISPINIT, else "init.lsp". !
 std::string init_system();
