@@ -1,0 +1,20 @@
+## an error report in a script stops it and the files after it: status 1
+@env QUORVEX_LIB=$SRC/init.lsp
+@file init.lsp
+(load (getenv "QUORVEX_LIB") :verbose nil)
+@end
+@file bad.lsp
+(print 'before)
+(car 'oops)
+(print 'after)
+@end
+@file never.lsp
+(print 'never)
+@end
+@args bad.lsp never.lsp
+@startup
+; reading init.lsp 
+before
+Quorvex: *****  not PAIR for CAR at line 2: oops
+@end
+@status 1
