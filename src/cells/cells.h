@@ -10,6 +10,7 @@
 //   !     - the function may report (lisp_error / fatal_error) and not return.
 #pragma once
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -80,8 +81,35 @@ int64_t pool_cell_limit();             // LISPCELLS, or a quarter of physical me
 void pool_set_cell_limit(int64_t n);   // for tests
 uint64_t pool_bytes_left();            // bytes still available under the limit
 
-Cell *c_newcell();  // temp; ! "no more free memory" (counters untouched)
-void c_free(Cell *c);
+// Takes a cell: from the free list, else one more from the heap under the
+// limit. temp; ! "no more free memory" (counters and free list untouched).
+Cell *c_newcell_grow();
+extern Cell *free_head;
+inline Cell *c_newcell() {
+    Cell *c = free_head;
+    if (c == &nil_cell) return c_newcell_grow();
+    if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
+    free_head = c->cdr;
+    c->cdr = &nil_cell;
+    c->type = PAIR;
+    c->count = 0;
+    return c;
+}
+// Puts a cell (a whole chunk chain from its head) back on the free list.
+void c_free_chain(Cell *c);
+inline void c_free(Cell *c) {
+    if (c == &nil_cell) return;
+    if (c->type == CHAIN) {
+        c_free_chain(c);
+        return;
+    }
+    pool.free++;
+    c->count = 0;
+    c->type = PAIR;
+    c->car = &nil_cell;
+    c->cdr = free_head;
+    free_head = c;
+}
 
 // Start-up of the cell store: the free list, the constants, the reader's symbols.
 void init_cells();
@@ -149,13 +177,42 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 // ---------------------------------------------------------------- counting
 // c_protect keeps x (counts a temporary pair's contents first); c_unprotect
 // gives back a reference without freeing; c_release gives it back and frees
-// what nothing else holds. All iterate with a work stack and never throw.
-Cell *c_protect(Cell *x);  // returns x
-void c_unprotect(Cell *x);
-void c_release(Cell *x);
-void protect_walk(Cell *x);
-void unprotect_walk(Cell *x);
-void release_walk(Cell *x);
+// what nothing else holds. The common cases are inline; structures are
+// walked with a work stack, never by recursion, and the walks never throw.
+void protect_walk(Cell *x);    // x: a temporary pair
+void unprotect_walk(Cell *x);  // x: a pair whose count is 1
+void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
+void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
+
+inline Cell *c_protect(Cell *x) {  // returns x
+    if (x->type == PAIR && x->count == 0) {
+        protect_walk(x);
+    } else if (x->type != CONSTANT) {
+        x->count++;
+    } else if (x != NIL && x->count < INT32_MAX) {
+        x->count++;  // constants saturate: they are protected often and never released
+    }
+    return x;
+}
+
+inline void c_unprotect(Cell *x) {
+    if (x == NIL) return;
+    if (x->type == PAIR && x->count == 1) unprotect_walk(x);
+    else x->count--;
+}
+
+inline void c_release(Cell *x) {
+    uint8_t type = x->type;
+    if (type == CONSTANT) return;  // NIL included
+    if (type == PAIR) {
+        if (x->count != 1) x->count--;
+        else release_walk(x);
+        return;
+    }
+    if (--x->count != 0) return;
+    if (type == SYMBOL) release_walk(x);
+    else free_atom(x);
+}
 
 // ---------------------------------------------------------------- surgery
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports

@@ -7,14 +7,16 @@
 #include "cells/cells.h"
 #include "printer/printer.h"
 
-Cell nil_cell, pname_cell, unbound_cell, t_cell;
+// NIL is a constant from the very start: every walk stops at it.
+Cell nil_cell = {PERMANENT_COUNT, CONSTANT, {&nil_cell}, &nil_cell};
+Cell pname_cell, unbound_cell, t_cell;
+Cell *free_head = &nil_cell;
 Cell *well_known[23];
 PoolCounters pool = {STATIC_CELLS, 0, STATIC_CELLS};
 
 namespace {
 Cell static_pool[STATIC_CELLS];
 std::vector<Cell *> grown;  // every cell obtained beyond the static block
-Cell *free_head = NIL;
 int64_t cell_limit = -1;
 
 int64_t default_limit() {
@@ -52,41 +54,32 @@ size_t pool_grown_count() { return grown.size(); }
 Cell *pool_grown_cell(size_t i) { return grown[i]; }
 Cell *pool_static_cell(size_t i) { return &static_pool[i]; }
 
-Cell *c_newcell() {
-    Cell *c;
-    if (free_head != NIL) {
-        if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
-        c = free_head;
-        free_head = c->cdr;
-    } else {
-        if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
-        c = new (std::nothrow) Cell;
-        if (!c) fatal_error("no more free memory");
-        try {
-            grown.push_back(c);
-        } catch (const std::bad_alloc &) {
-            delete c;
-            fatal_error("no more free memory");
-        }
-        pool.total++;
+Cell *c_newcell_grow() {
+    if (free_head != NIL) return c_newcell();
+    if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
+    Cell *c = new (std::nothrow) Cell;
+    if (!c) fatal_error("no more free memory");
+    try {
+        grown.push_back(c);
+    } catch (const std::bad_alloc &) {
+        delete c;
+        fatal_error("no more free memory");
     }
+    pool.total++;
     c->cdr = NIL;
     c->type = PAIR;
     c->count = 0;
     return c;
 }
 
-void c_free(Cell *c) {
-    while (c != NIL) {
-        if (c->type != CHAIN) {
-            push_free(c);
-            return;
-        }
+void c_free_chain(Cell *c) {
+    while (c != NIL && c->type == CHAIN) {
         Cell *next = c->cdr;
         push_free(c->car);  // the chunk
         push_free(c);
         c = next;
     }
+    if (c != NIL) push_free(c);
 }
 
 void pool_start() {

@@ -1,115 +1,119 @@
 // Reference counting. Pairs count their fields lazily: only when a pair gets
 // its first counted reference are its car and cdr counted on its behalf. The
-// walks recurse on nothing: first fields go on a work stack, second fields are
-// followed in a loop, so no user structure can exhaust the machine stack.
-#include <climits>
-#include <vector>
+// walks recurse on nothing: first fields that need a walk of their own go on
+// a work stack, second fields are followed in a loop, so no user structure
+// can exhaust the machine stack. The inline cases live in cells.h.
+#include <cstdlib>
+#include <cstring>
 #include "cells/cells.h"
 
 namespace {
-// One work stack per walk kind, reused; a walk in progress never starts another.
-std::vector<Cell *> work;
+// A work stack that grows by doubling and never shrinks; walks never throw,
+// so a stack that cannot grow ends the process rather than lose counts.
+struct WorkStack {
+    Cell **items = nullptr;
+    size_t size = 0, capacity = 0;
+    void push(Cell *c) {
+        if (size == capacity) grow();
+        items[size++] = c;
+    }
+    Cell *pop() { return items[--size]; }
+    void grow() {
+        size_t n = capacity ? capacity * 2 : 1024;
+        auto *p = static_cast<Cell **>(realloc(items, n * sizeof(Cell *)));
+        if (!p) abort();
+        items = p;
+        capacity = n;
+    }
+};
+WorkStack work;
 
 inline void bump(Cell *p) {
-    // Constants are protected on every predicate result and never released:
-    // their count saturates instead of wrapping.
-    if (p->count < INT32_MAX) p->count++;
+    if (p->type != CONSTANT) p->count++;
+    else if (p != NIL && p->count < INT32_MAX) p->count++;
+}
+
+// Counts the spine of a temporary pair and its elements; temporary pairs met
+// as elements are walked in turn.
+void protect_spine(Cell *p) {
+    while (p->type == PAIR && p->count == 0) {
+        p->count = 1;
+        Cell *a = p->car;
+        if (a->type == PAIR && a->count == 0) work.push(a);
+        else bump(a);
+        p = p->cdr;
+    }
+    bump(p);  // the tail: NIL, an atom or an already counted pair
+}
+
+void unprotect_spine(Cell *p) {
+    while (p->type == PAIR && p->count == 1) {
+        p->count = 0;
+        Cell *a = p->car;
+        if (a->type == PAIR && a->count == 1) work.push(a);
+        else if (a != NIL) a->count--;
+        p = p->cdr;
+    }
+    if (p != NIL) p->count--;
+}
+
+// Gives back one reference to c; what falls to nothing is freed, or queued
+// when it refers to further cells.
+inline void drop(Cell *c) {
+    uint8_t t = c->type;
+    if (t == CONSTANT) return;
+    if (t == PAIR) {
+        if (c->count != 1) c->count--;
+        else work.push(c);
+        return;
+    }
+    if (--c->count != 0) return;
+    if (t == SYMBOL) work.push(c);
+    else free_atom(c);
+}
+
+void release_one(Cell *p) {
+    for (;;) {
+        if (p->type == SYMBOL) {  // count already at 0
+            Cell *value = p->car, *plist = p->cdr;
+            c_free(p);
+            drop(value);
+            if (plist->type != PAIR || plist->count != 1) {
+                drop(plist);
+                return;
+            }
+            p = plist;
+            continue;
+        }
+        // a pair whose count is 1
+        Cell *next = p->cdr;
+        drop(p->car);
+        c_free(p);
+        if (next->type != PAIR || next->count != 1) {
+            drop(next);
+            return;
+        }
+        p = next;
+    }
 }
 }  // namespace
 
-void protect_walk(Cell *x) {
-    size_t base = work.size();
-    work.push_back(x);
-    while (work.size() > base) {
-        Cell *p = work.back();
-        work.pop_back();
-        while (p != NIL) {
-            if (p->type != PAIR || p->count > 0) {
-                bump(p);
-                break;
-            }
-            p->count = 1;
-            if (p->car != NIL) work.push_back(p->car);
-            p = p->cdr;
-        }
-    }
-}
+void free_atom(Cell *x) { c_free(x); }
 
-Cell *c_protect(Cell *x) {
-    if (x == NIL) return x;
-    if (x->type != PAIR || x->count > 0) {
-        bump(x);
-        return x;
-    }
-    protect_walk(x);
-    return x;
+void protect_walk(Cell *x) {
+    size_t base = work.size;
+    protect_spine(x);
+    while (work.size > base) protect_spine(work.pop());
 }
 
 void unprotect_walk(Cell *x) {
-    size_t base = work.size();
-    work.push_back(x);
-    while (work.size() > base) {
-        Cell *p = work.back();
-        work.pop_back();
-        while (p != NIL) {
-            if (p->type != PAIR || p->count != 1) {
-                p->count--;
-                break;
-            }
-            p->count = 0;
-            if (p->car != NIL) work.push_back(p->car);
-            p = p->cdr;
-        }
-    }
-}
-
-void c_unprotect(Cell *x) {
-    if (x == NIL) return;
-    if (x->type != PAIR || x->count != 1) {
-        x->count--;
-        return;
-    }
-    unprotect_walk(x);
+    size_t base = work.size;
+    unprotect_spine(x);
+    while (work.size > base) unprotect_spine(work.pop());
 }
 
 void release_walk(Cell *x) {
-    size_t base = work.size();
-    work.push_back(x);
-    while (work.size() > base) {
-        Cell *p = work.back();
-        work.pop_back();
-        while (p != NIL) {
-            if (p->type == PAIR) {
-                if (p->count != 1) {
-                    p->count--;
-                    break;
-                }
-                Cell *next = p->cdr;
-                if (p->car != NIL) work.push_back(p->car);
-                c_free(p);
-                p = next;
-                continue;
-            }
-            if (p->type == CONSTANT) break;
-            if (--p->count != 0) break;
-            if (p->type == SYMBOL) {
-                Cell *value = p->car, *plist = p->cdr;
-                c_free(p);
-                if (value != NIL) work.push_back(value);
-                p = plist;
-                continue;
-            }
-            c_free(p);
-            break;
-        }
-    }
-}
-
-void c_release(Cell *x) {
-    if (x == NIL || x->type == CONSTANT) return;
-    if (x->type != PAIR && x->type != SYMBOL) {
-        if (--x->count == 0) c_free(x);
-        return;
-    }
-    release_walk(x);
+    size_t base = work.size;
+    release_one(x);
+    while (work.size > base) release_one(work.pop());
 }
