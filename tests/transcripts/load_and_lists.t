@@ -103,6 +103,10 @@ t
 Quorvex: ***** non-file passed to close at line 3
 back to top level...
 @same
+> (rds 5)
+Quorvex: ***** non-file passed to cor at line 2
+back to top level...
+@same
 
 ## reverse: new pairs, shared elements
 > (setq e '(x))
