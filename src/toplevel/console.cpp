@@ -107,7 +107,12 @@ bool editor_line(std::string &line) {
 }
 }  // namespace
 
-bool console_is_interactive() { return isatty(0) && isatty(1); }
+bool console_is_interactive() {
+    int saved = errno;  // the answer must not disturb what errno reports
+    bool yes = isatty(0) && isatty(1);
+    errno = saved;
+    return yes;
+}
 
 // The prompt goes to the editor when the console is a terminal.
 bool console_take_prompt(const std::string &text) {
