@@ -1,5 +1,34 @@
-// The graphics-and-events and 3D-view initialisers.
+// The graphics-and-events initialiser: its built-ins in their order, the
+// event symbols, and the hook that leaves graphics mode before a report.
 #include "graphics/graphics.h"
+#include "graphics/graphics_state.h"
+#include "graphics/input.h"
+#include "printer/printer.h"
+#include "symbols/symbols.h"
 
-void init_graphics() {}
-void init_view3d() {}
+Cell *subr_graphopen(Cell *args);   // temp (6400 . 4800); !
+Cell *subr_graphclose(Cell *args);  // t
+Cell *subr_mode(Cell *args);        // NIL; !
+Cell *subr_textxy(Cell *args);      // temp (width . height) or NIL; !
+Cell *subr_clear(Cell *args);       // NIL; !
+Cell *subr_colour(Cell *args);      // temp fixnum; !
+Cell *subr_fillarea(Cell *args);    // t or NIL; !
+Cell *subr_fillstyle(Cell *args);   // t or NIL; !
+Cell *subr_graphsave(Cell *args);   // t; !
+
+void init_graphics() {
+    // The pointer needs no reset: it rests at (0, 0) with no button until
+    // the window reports otherwise.
+    static const BuiltinEntry table[] = {
+        {"graphopen", K_SUBR, subr_graphopen}, {"graphclose", K_SUBR, subr_graphclose},
+        {"line", K_SUBR, subr_line},           {"mode", K_SUBR, subr_mode},
+        {"textxy", K_SUBR, subr_textxy},       {"clear", K_SUBR, subr_clear},
+        {"colour", K_SUBR, subr_colour},       {"fillarea", K_SUBR, subr_fillarea},
+        {"fillstyle", K_SUBR, subr_fillstyle}, {"getevent", K_SUBR, subr_getevent},
+        {"graphsave", K_SUBR, subr_graphsave},
+    };
+    register_builtins(table);
+    for (const char *name : {"*down*", "*sdown*", "*up*", "*move*", "*keys*", "*midi*", "*rs232*", "*timeout*"})
+        register_self_valued(name);
+    close_graphics_hook = graphics_close_if_open;
+}
