@@ -280,4 +280,7 @@
              (setq %words (cdr %words)))
            (exit 0))))
 
-(%run-command-line (cdr command-line-args))
+; Only once: a script that loads init.lsp again does not start over.
+(cond ((not (boundp '%command-line-read))
+       (setq %command-line-read t)
+       (%run-command-line (cdr command-line-args))))

@@ -13,6 +13,8 @@
 (greet "world")
 (print words)
 (print (cdr (member "--" words)))
+(load (getenv "QUORVEX_LIB") :verbose nil)
+(print 'loading-the-library-again-runs-nothing)
 @end
 @args one.lsp two.lsp -- a b
 @startup
@@ -20,5 +22,6 @@
 hello, world
 ("one.lsp" "two.lsp" "--" "a" "b")
 ("a" "b")
+loading-the-library-again-runs-nothing
 @end
 @status 0
