@@ -1,7 +1,7 @@
 ## The standard library: comparisons, predicates, counters, dotimes, sqrt and expt
 @env LISPINIT=$SRC/init.lsp
-> '(i j k n acc end big kept v d)
-(i j k n acc end big kept v d)
+> '(i j k n acc end big kept v d xs s e m)
+(i j k n acc end big kept v d xs s e m)
 ## = and /= compare values, fixnums and floats mixed; 16-bit ends are not confused
 > (list (= 1 1) (= 1 2) (= 2 2.0) (= 0.5 0.5) (= -32768 32767) (= 32767 -32768))
 (t  nil  t t  nil   nil )
@@ -64,6 +64,15 @@ kept
 > (let ((n 3)) (dotimes (n n (list 'n n))))
 (n 3)
 @same
+## the macros inside a function body, called again and again
+> (defun sum-odd (xs) (let ((s 0)) (dolist (e xs s) (when (oddp e) (incf s e)))))
+sum-odd
+> (list (sum-odd '(1 2 3 4 5)) (sum-odd nil) (sum-odd '(2)))
+(9 0 0)
+@same
+> (let ((acc nil)) (dotimes (m 3) (push (sum-odd (list m 1 m)) acc)) acc)
+(1 3 1)
+@same
 ## sqrt: a float, to single precision
 > (list (sqrt 16) (sqrt 0) (sqrt 2.25) (sqrt 2) (sqrt 1.0e10) (floatp (sqrt 16)) (floatp (sqrt 0)))
 (4 0 1.5 1.41421 100000 t t)
@@ -76,7 +85,7 @@ kept
 (t t t t t t)
 @same
 > (sqrt -4)
-Quorvex: *****  user: at line 17: (sqrt -4)
+Quorvex: *****  user: at line 20: (sqrt -4)
 back to top level...
 ## expt: integer powers exactly, a float only when the result leaves 16 bits
 > (list (expt 2 10) (expt 3 0) (expt -2 3) (expt 10 4) (expt 7 1) (integerp (expt 2 14)) (integerp (expt -2 15)))
