@@ -3,11 +3,13 @@
 #include "graphics/display.h"
 
 #include <SDL.h>
+#include "graphics/sdl_api.h"
 #include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "graphics/display_keys.h"
 #include "graphics/input.h"
@@ -70,6 +72,7 @@ void destroy_window() {
 }
 
 bool create_window() {
+    if (!sdl_load()) return false;  // no window library: the screen stays off-screen
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the interpreter's
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     int sw = screen_width(), sh = screen_height(), z = initial_zoom(sw, sh);
@@ -183,6 +186,15 @@ void display_close() {
     input_window_closed();
 }
 
+namespace {
+// Milliseconds of a monotonic clock; usable before the window library loads.
+Uint64 ticks_ms() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Uint64(t.tv_sec) * 1000 + Uint64(t.tv_nsec) / 1000000;
+}
+}  // namespace
+
 bool display_has_window() { return w.win != nullptr; }
 
 void display_pump() {
@@ -190,28 +202,28 @@ void display_pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     input_feed_shift(shift_flags());
-    w.last_service = SDL_GetTicks64();
+    w.last_service = ticks_ms();
     if (screen_is_open() && (w.needs_paint || w.shown != screen_generation())) paint();
 }
 
 void display_present_if_due() {
-    if (w.win && SDL_GetTicks64() - w.last_service >= kFrameMs) display_pump();
+    if (w.win && ticks_ms() - w.last_service >= kFrameMs) display_pump();
 }
 
 bool display_wait_readable(int fd, int timeout_ms) {
-    Uint64 start = SDL_GetTicks64();
+    Uint64 start = ticks_ms();
     for (;;) {
         display_pump();
         int slice = w.win ? static_cast<int>(kFrameMs) : timeout_ms;
         if (timeout_ms >= 0) {
-            long long left = timeout_ms - static_cast<long long>(SDL_GetTicks64() - start);
+            long long left = timeout_ms - static_cast<long long>(ticks_ms() - start);
             if (left <= 0) slice = 0;
             else if (slice < 0 || slice > left) slice = static_cast<int>(left);
         }
         pollfd p{fd, POLLIN, 0};
         int r = poll(&p, 1, slice);
         if (r > 0) return true;
-        if (timeout_ms >= 0 && SDL_GetTicks64() - start >= static_cast<Uint64>(timeout_ms)) return false;
+        if (timeout_ms >= 0 && ticks_ms() - start >= static_cast<Uint64>(timeout_ms)) return false;
     }
 }
 

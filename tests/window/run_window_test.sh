@@ -24,10 +24,10 @@ cleanup() {
 trap cleanup EXIT
 
 g="$root/src/graphics"
-sources=$(ls "$g"/screen*.cpp "$g"/font*.cpp "$g"/png*.cpp "$g"/display*.cpp "$g"/input*.cpp)
+sources=$(ls "$g"/screen*.cpp "$g"/font*.cpp "$g"/png*.cpp "$g"/display*.cpp "$g"/input*.cpp "$g"/sdl_api.cpp)
 # shellcheck disable=SC2086
 ${CXX:-g++} -std=c++20 -Wall -Wextra ${CXXFLAGS:-} -I"$root/src" $sources "$here/window_test.cpp" \
-  $(pkg-config --cflags --libs sdl2 libpng x11) -lgtest -lgtest_main -pthread -o "$work/window_test"
+  $(pkg-config --cflags --libs sdl2 libpng x11) -lgtest -lgtest_main -pthread -ldl -o "$work/window_test"
 
 Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
