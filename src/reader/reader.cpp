@@ -1,11 +1,73 @@
 // The reader: lists, dotted pairs, the seven quote-like prefixes and atoms.
-// A list under construction is held by a guard, so a report part-way through
-// gives back every cell read so far; the finished expression is a temporary.
+// While an expression is being built every finished part is counted, held by
+// its parent pair or by a guard, so a report part-way through gives back every
+// cell read so far, and each cell is counted once however deep it lies (a
+// guard taken on a temporary would walk the whole subtree at every level).
+// Only the finished expression is handed back as a temporary.
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "toplevel/toplevel.h"
 
 namespace {
+// Deeper input is refused with a report: the same limit in every build, far
+// beyond what a program needs, and well inside the interpreter's stack. The
+// refused expression is read to its end first, so the report is made once and
+// reading goes on after it.
+constexpr int MAX_NESTING = 10000;
+int nesting = 0;      // lists and prefixes being read
+int open_lists = 0;   // lists being read, whose ")" is still to come
+
+// A token nothing will hold is given back (strings and numbers are temporaries).
+void drop_token() {
+    Cell *t = current_token;
+    current_token = NIL;
+    if (!is_identifier(t) && t->count == 0) c_release(c_protect(t));
+}
+
+[[noreturn]] void refuse_deep_expression() {
+    int unclosed = open_lists + (current_token == wk(WK_LPAR) ? 1 : 0);
+    nesting = open_lists = 0;
+    while (unclosed > 0) {
+        next_token();
+        if (current_token == wk(WK_EOF)) break;
+        if (current_token == wk(WK_LPAR)) unclosed++;
+        else if (current_token == wk(WK_RPAR)) unclosed--;
+        else drop_token();
+    }
+    fatal_error("read: nesting too deep");
+}
+
+struct NestingLevel {
+    bool list;
+    explicit NestingLevel(bool is_list) : list(is_list) {
+        if (nesting >= MAX_NESTING) refuse_deep_expression();
+        nesting++;
+        if (list) open_lists++;
+    }
+    ~NestingLevel() {
+        if (nesting > 0) nesting--;
+        if (list && open_lists > 0) open_lists--;
+    }
+};
+
+// A guard that adopts a reference its owner already counted.
+struct Owned : Protected {
+    explicit Owned(Cell *counted) : Protected(NIL) { p = counted; }
+    Cell *release() {  // the reference goes to the caller, still counted
+        Cell *r = p;
+        p = NIL;
+        return r;
+    }
+};
+
+// A new pair (car . NIL) that takes over the counted reference to car.
+Cell *counted_cons(Owned &car) {
+    Cell *pair = c_cons(car.get(), NIL);
+    pair->count = 1;
+    car.release();
+    return pair;
+}
+
 Cell *read_form();
 
 Cell *prefix_symbol(Cell *token) {
@@ -21,55 +83,68 @@ Cell *prefix_symbol(Cell *token) {
 }
 
 // After "(" or an element: the rest of the list, up to and including ")".
+// The result carries one counted reference for the caller.
 Cell *read_list_rest() {
-    Protected head(NIL);
+    Owned head(NIL);
     Cell *tail = NIL;
     for (;;) {
         next_token();
-        if (current_token == wk(WK_RPAR)) return head.give();
+        if (current_token == wk(WK_RPAR)) return head.release();
         if (current_token == wk(WK_PERIOD)) {
             next_token();
-            Cell *x = read_form();
+            Owned x(read_form());
             if (tail == NIL) {
-                Protected keep(x);
                 next_token();
-                return keep.give();
+                return x.release();
             }
-            tail->cdr = c_protect(x);
+            tail->cdr = x.release();
             next_token();
-            return head.give();
+            return head.release();
         }
-        Cell *p = c_cons(read_form(), NIL);
-        if (tail == NIL) head.reset(p);
-        else tail->cdr = c_protect(p);
+        Owned element(read_form());
+        Cell *p = counted_cons(element);
+        if (tail == NIL) head.p = p;
+        else tail->cdr = p;
         tail = p;
     }
 }
 
+// The expression that begins with the current token, with one counted
+// reference for the caller.
 Cell *read_form() {
     stack_check();
     Cell *token = current_token;
     if (token == wk(WK_EOF)) eof_error("unexpected EOF");
     if (token == wk(WK_RPAR)) fatal_error("unexpected )");
     if (Cell *long_form = prefix_symbol(token)) {
+        NestingLevel level(false);
         next_token();
-        Protected x(read_form());
-        Cell *r = c_cons(long_form, c_cons(x, NIL));
-        x.give();
+        Owned x(read_form());
+        Owned inner(counted_cons(x));
+        Cell *r = c_cons(c_protect(long_form), inner.get());
+        r->count = 1;
+        inner.release();
         return r;
     }
     if (token == wk(WK_LPAR)) {
-        Protected list(read_list_rest());
-        if (current_token != wk(WK_RPAR)) fatal_error(" missing )");
-        return list.give();
+        NestingLevel level(true);
+        Owned list(read_list_rest());
+        if (current_token != wk(WK_RPAR)) {
+            drop_token();
+            fatal_error(" missing )");
+        }
+        return list.release();
     }
-    return token;
+    return c_protect(token);
 }
 }  // namespace
 
 Cell *read_expression(Stream *s) {
     reader_input = s;
+    nesting = open_lists = 0;
     next_token();
     if (current_token == wk(WK_EOF)) return wk(WK_EOF);
-    return read_form();
+    Cell *x = read_form();
+    c_unprotect(x);  // a temporary again, as the caller expects
+    return x;
 }
