@@ -72,13 +72,12 @@ if unexpected:
 if len(counts) < 3:
     failures.append("too few prompts: %r" % counts[:5])
 else:
-    # The symbols the program interned stay in the oblist; everything else is
-    # given back: the count after the program and after the last form agree
-    # with the count after the definitions were first made, less their values.
-    after_defs = counts[1]
-    after_rounds = counts[1 + rounds]
-    if after_rounds != after_defs:
-        failures.append("cells in use after the rounds %d, after the definitions %d" % (after_rounds, after_defs))
+    # After the first round every symbol the program uses is interned; from
+    # then on each round gives back every cell it takes.
+    defs = program.count("(defun ")
+    rounds_counts = counts[1 + defs:1 + defs + rounds]
+    if len(set(rounds_counts)) != 1:
+        failures.append("cells in use after each round differ: %r" % rounds_counts)
     if counts[-1] > counts[0] + 400:
         failures.append("cells in use at the end %d, at the start %d" % (counts[-1], counts[0]))
 import resource
