@@ -40,7 +40,7 @@ Cell *fixp(Cell *x) {
 // A float truncated toward zero keeps the low 16 bits of its 32-bit value;
 // values beyond 32 bits wrap the same way instead of being undefined.
 static int16_t low16_of_float(float f) {
-    if (std::isnan(f)) return 0;
+    if (!std::isfinite(f)) return 0;
     double t = std::trunc((double)f);
     double m = std::fmod(t, 4294967296.0);
     if (m < 0) m += 4294967296.0;

@@ -3,4 +3,5 @@
 #pragma once
 #include "cells/cells.h"
 
+// Registers the module's built-ins in their fixed order. !
 void init_numbers();

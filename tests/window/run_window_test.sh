@@ -2,10 +2,14 @@
 # Runs the graphics window test under a private X server (Xvfb) driven by
 # xdotool.  Builds the test from the graphics layer alone, so it does not need
 # the rest of the interpreter.  Exits 0 with "skipped" when Xvfb or xdotool is
-# missing.  Usage: tests/window/run_window_test.sh [display-number]
+# missing.  Given a build directory, also drives getevent through that
+# build's interpreter.
+# Usage: tests/window/run_window_test.sh [build-dir] [display-number]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+build=""
+if [ $# -gt 0 ] && [ -d "$1" ]; then build=$(cd "$1" && pwd); shift; fi
 num=${1:-99}
 
 for tool in Xvfb xdotool; do
@@ -50,3 +54,6 @@ export QUORVEX_WINDOW_TEST=1
 # the process; leaks of our own are caught by the off-screen unit tests.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$work/window_test" --gtest_brief=0
+if [ -n "$build" ]; then
+  python3 "$here/getevent_test.py" "$build/quorvex"
+fi
