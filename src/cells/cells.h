@@ -85,7 +85,7 @@ uint64_t pool_bytes_left();            // bytes still available under the limit
 // limit. temp; ! "no more free memory" (counters and free list untouched).
 Cell *c_newcell_grow();
 extern Cell *free_head;
-inline Cell *c_newcell() {
+[[gnu::always_inline]] inline Cell *c_newcell() {
     Cell *c = free_head;
     if (c == &nil_cell) return c_newcell_grow();
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
@@ -97,7 +97,7 @@ inline Cell *c_newcell() {
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
-inline void c_free(Cell *c) {
+[[gnu::always_inline]] inline void c_free(Cell *c) {
     if (c == &nil_cell) return;
     if (c->type == CHAIN) {
         c_free_chain(c);
@@ -121,7 +121,12 @@ Cell *pool_grown_cell(size_t i);
 Cell *pool_static_cell(size_t i);
 
 // ---------------------------------------------------------------- constructors
-Cell *c_cons(Cell *car, Cell *cdr);   // temp; !
+[[gnu::always_inline]] inline Cell *c_cons(Cell *car, Cell *cdr) {  // temp; !
+    Cell *c = c_newcell();
+    c->car = car;
+    c->cdr = cdr;
+    return c;
+}
 Cell *c_fixnum(int16_t v);            // temp; !
 Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
@@ -184,7 +189,7 @@ void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
 
-inline Cell *c_protect(Cell *x) {  // returns x
+[[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (x->type == PAIR && x->count == 0) {
         protect_walk(x);
     } else if (x->type != CONSTANT) {
@@ -195,13 +200,13 @@ inline Cell *c_protect(Cell *x) {  // returns x
     return x;
 }
 
-inline void c_unprotect(Cell *x) {
+[[gnu::always_inline]] inline void c_unprotect(Cell *x) {
     if (x == NIL) return;
     if (x->type == PAIR && x->count == 1) unprotect_walk(x);
     else x->count--;
 }
 
-inline void c_release(Cell *x) {
+[[gnu::always_inline]] inline void c_release(Cell *x) {
     uint8_t type = x->type;
     if (type == CONSTANT) return;  // NIL included
     if (type == PAIR) {
@@ -240,28 +245,42 @@ struct GuardLink {
 
 struct Protected : GuardLink {
     Cell *p;
-    explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
-    ~Protected() { c_release(p); }
+    [[gnu::always_inline]] explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    [[gnu::always_inline]] ~Protected() { c_release(p); }
     Cell *get() const { return p; }
     operator Cell *() const { return p; }
-    Cell *give() {  // temp or held, as the value was when kept
+    [[gnu::always_inline]] Cell *give() {  // temp or held, as the value was when kept
         Cell *r = p;
         p = NIL;
         c_unprotect(r);
         return r;
     }
-    void reset(Cell *c) {  // keeps c, then gives back the old value
+    [[gnu::always_inline]] void reset(Cell *c) {  // keeps c, then gives back the old value
         Cell *old = p;
         p = c_protect(c);
         c_release(old);
     }
-    void drop() { reset(NIL); }
+    [[gnu::always_inline]] void drop() { reset(NIL); }
+};
+
+// Owned adopts a counted reference the caller already has (evlis's list)
+// and gives it back at the end.
+struct Owned : GuardLink {
+    Cell *p;
+    [[gnu::always_inline]] explicit Owned(Cell *c) : GuardLink(&p), p(c) {}
+    [[gnu::always_inline]] ~Owned() { c_release(p); }
+    operator Cell *() const { return p; }
+    [[gnu::always_inline]] void drop() {
+        Cell *old = p;
+        p = NIL;
+        c_release(old);
+    }
 };
 
 struct Borrowed : GuardLink {
     Cell *p;
-    explicit Borrowed(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
-    ~Borrowed() { c_unprotect(p); }
+    [[gnu::always_inline]] explicit Borrowed(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    [[gnu::always_inline]] ~Borrowed() { c_unprotect(p); }
     operator Cell *() const { return p; }
 };
 

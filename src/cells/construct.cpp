@@ -2,13 +2,6 @@
 #include <cstring>
 #include "cells/cells.h"
 
-Cell *c_cons(Cell *car, Cell *cdr) {
-    Cell *c = c_newcell();
-    c->car = car;
-    c->cdr = cdr;
-    return c;
-}
-
 Cell *c_fixnum(int16_t v) {
     Cell *c = c_newcell();
     c->type = FIXNUM;

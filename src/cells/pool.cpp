@@ -16,7 +16,12 @@ PoolCounters pool = {STATIC_CELLS, 0, STATIC_CELLS};
 
 namespace {
 Cell static_pool[STATIC_CELLS];
-std::vector<Cell *> grown;  // every cell obtained beyond the static block
+// Cells beyond the static block are carved from slabs: each cell is still
+// obtained one at a time (the total grows by one per cell), but the heap is
+// asked once per slab.
+constexpr size_t SLAB = 4096;
+std::vector<Cell *> slabs;
+size_t grown_cells = 0;  // cells handed out from the slabs
 int64_t cell_limit = -1;
 
 int64_t default_limit() {
@@ -50,21 +55,25 @@ uint64_t pool_bytes_left() {
     return left > 0 ? (uint64_t)left * sizeof(Cell) : 0;
 }
 Cell *pool_free_head() { return free_head; }
-size_t pool_grown_count() { return grown.size(); }
-Cell *pool_grown_cell(size_t i) { return grown[i]; }
+size_t pool_grown_count() { return grown_cells; }
+Cell *pool_grown_cell(size_t i) { return &slabs[i / SLAB][i % SLAB]; }
 Cell *pool_static_cell(size_t i) { return &static_pool[i]; }
 
 Cell *c_newcell_grow() {
     if (free_head != NIL) return c_newcell();
     if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
-    Cell *c = new (std::nothrow) Cell;
-    if (!c) fatal_error("no more free memory");
-    try {
-        grown.push_back(c);
-    } catch (const std::bad_alloc &) {
-        delete c;
-        fatal_error("no more free memory");
+    if (grown_cells == slabs.size() * SLAB) {
+        Cell *slab = new (std::nothrow) Cell[SLAB];
+        if (!slab) fatal_error("no more free memory");
+        try {
+            slabs.push_back(slab);
+        } catch (const std::bad_alloc &) {
+            delete[] slab;
+            fatal_error("no more free memory");
+        }
     }
+    Cell *c = &slabs[grown_cells / SLAB][grown_cells % SLAB];
+    grown_cells++;
     pool.total++;
     c->cdr = NIL;
     c->type = PAIR;

@@ -1,5 +1,8 @@
 // eval, evcall, apply and evlis: the calling convention every built-in
 // follows, the three kinds of user function, the trace and the pattern hook.
+// The common calls (a symbol naming a built-in or a lambda) take the shortest
+// path; every reference the evaluator keeps while a call runs is the same as
+// on the general path, so counts seen by ccr and at the prompt do not change.
 #include <cstdio>
 #include "eval/eval.h"
 #include "printer/printer.h"
@@ -23,14 +26,15 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
+[[noreturn]] void unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
 
-Cell *value_of(Cell *x) {
+inline Cell *value_of(Cell *x) {
     Cell *v = x->car;
-    if (v == &unbound_cell) lisp_error("eval: unbound variable", x);
+    if (v == &unbound_cell) unbound(x);
     return v;
 }
 
-Cell *eval_value(Cell *x) {
+inline Cell *eval_value(Cell *x) {
     if (x->type == PAIR) return evcall(x->car, x->cdr);
     if (is_identifier(x)) return value_of(x);
     return x;
@@ -54,10 +58,41 @@ Cell *eval_traced(Cell *x) {
     return trace_flag ? trace_exit(v) : v;
 }
 
+void trace_apply(Cell *f, Cell *l) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "%4d apply: ", trace_depth);
+    Stream *out = std_out();
+    out->write(buf);
+    for (int i = 0; i < trace_depth; i++) out->put(' ');
+    print_cell(out, f, PLAIN);
+    print_cell(out, l, PLAIN);
+    out->put('\n');
+}
+
+// A list of evaluated arguments under construction: every pair counted once
+// and each value counted once; an error part-way gives back what was built.
+struct ArgList : GuardLink {
+    Cell *head = NIL, *tail = NIL;
+    ArgList() : GuardLink(&head) {}
+    ~ArgList() { c_release(head); }
+    void add(Cell *v) {
+        Cell *pair = c_newcell();
+        pair->car = c_protect(v);
+        pair->count = 1;
+        if (head == NIL) head = pair;
+        else tail->cdr = pair;
+        tail = pair;
+    }
+    Cell *take() {
+        Cell *l = head;
+        head = NIL;
+        return l;
+    }
+};
+
 // Applies f to a counted argument list and hands back the result unowned.
-Cell *apply_and_release(Cell *f, Cell *l) {
-    Protected args(l);
-    c_unprotect(l);  // the guard now holds the list's only reference
+inline Cell *apply_owned(Cell *f, Cell *l) {
+    Owned args(l);
     Protected r(apply(f, args));
     args.drop();  // the list goes first: the result may be one of its elements
     return r.give();
@@ -71,6 +106,24 @@ Cell *call_with_value_of(Cell *f, Cell *rest, bool is_apply) {
     v.drop();
     return r.give();
 }
+
+// evcall of a function object that is not a symbol.
+inline Cell *call_value(Cell *f, Cell *args) {
+    switch (f->type) {
+    case SUBR: return apply_owned(f, evlis(args));
+    case FSUBR: return apply(f, args);
+    case PAIR:
+        if (f->car == sym_lambdaq) return apply(f, args);
+        if (f->car == sym_macro) {
+            Protected e(apply(f, args));
+            Protected r(eval(e));
+            e.drop();
+            return r.give();
+        }
+        return apply_owned(f, evlis(args));
+    default: return nullptr;
+    }
+}
 }  // namespace
 
 Cell *eval(Cell *x) {
@@ -82,49 +135,55 @@ Cell *eval(Cell *x) {
 Cell *evlis(Cell *args) {
     if (args == NIL) return NIL;
     stack_check();
-    Protected head(NIL);
-    Cell *tail = NIL;
-    for (Cell *p = args; p != NIL; p = CDR(p)) {
-        Cell *v = eval(CAR(p));
-        Cell *pair = c_cons(v, NIL);
-        if (tail == NIL) head.reset(pair);
-        else tail->cdr = c_protect(pair);
-        tail = pair;
+    ArgList list;
+    for (Cell *p = args; p != NIL; p = CDR(p)) list.add(eval(CAR(p)));
+    return list.take();
+}
+
+// The common call: a symbol naming a built-in subr or a lambda, with neither
+// the trace nor the pattern hook on. The references kept are those of the
+// general path: the symbol, its value, the argument list and the result.
+inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
+    Borrowed p(f);
+    Protected pv(v);
+    Owned l(evlis(args));
+    Cell *r0;
+    if (v->type == SUBR) {
+        r0 = v->fn(l);
+    } else {
+        Cell *rest = CDR(v);
+        r0 = applylambda(CDR(rest), CAR(rest), l);
     }
-    Cell *l = head.get();
-    c_protect(l);  // the caller's reference; the guard gives back its own
-    return l;
+    Protected r(r0);
+    l.drop();
+    pv.drop();
+    return r.give();
 }
 
 Cell *evcall(Cell *f, Cell *args) {
     stack_check();
-    if (f->type != PAIR) {
-        if (f->type == SUBR) return apply_and_release(f, evlis(args));
-        if (f->type == FSUBR) return apply(f, args);
-        if (!is_identifier(f) && f != NIL) not_a_function(f);
-        return call_with_value_of(f, args, false);
-    }
-    if (f->car == sym_lambdaq) return apply(f, args);
-    if (f->car == sym_macro) {
-        Protected e(apply(f, args));
-        Protected r(eval(e));
-        e.drop();
+    if (f->type == SYMBOL && !trace_flag) {
+        Cell *v = f->car;
+        if (!extensions_flag && (v->type == SUBR || (v->type == PAIR && v->car == sym_lambda)))
+            return call_named(f, v, args);
+        // The symbol's value is the function: kept, with the symbol, while it runs.
+        value_of(f);
+        if (v == f) not_a_function(f);
+        Borrowed p(f);
+        Protected pv(v);
+        Cell *r0 = call_value(v, args);
+        if (!r0) r0 = evcall(v, args);
+        Protected r(r0);
+        pv.drop();
         return r.give();
     }
-    return apply_and_release(f, evlis(args));
+    if (Cell *r = call_value(f, args)) return r;
+    if (!is_identifier(f) && f != NIL) not_a_function(f);
+    return call_with_value_of(f, args, false);
 }
 
 Cell *apply(Cell *f, Cell *l) {
-    if (trace_flag) {
-        char buf[32];
-        snprintf(buf, sizeof buf, "%4d apply: ", trace_depth);
-        Stream *out = std_out();
-        out->write(buf);
-        for (int i = 0; i < trace_depth; i++) out->put(' ');
-        print_cell(out, f, PLAIN);
-        print_cell(out, l, PLAIN);
-        out->put('\n');
-    }
+    if (trace_flag) trace_apply(f, l);
     if (f == NIL) return NIL;
     if (extensions_flag) {
         Cell *probe = c_cons(f, l);

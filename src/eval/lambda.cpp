@@ -60,11 +60,50 @@ void restorelis(Cell *saved) {
     for (Cell *p = saved; p != NIL; p = p->cdr) set_value(p->car->car, p->car->cdr);
 }
 
+namespace {
+// The save list of a call, built counted: (symbol . previous value) for each
+// element of the lambda list, the last one first, exactly as savelis makes
+// it and c_protect counts it; a report part-way gives back what was built.
+struct SaveList : GuardLink {
+    Cell *head = NIL;
+    SaveList() : GuardLink(&head) {}
+    ~SaveList() { c_release(head); }
+    void add(Cell *sym) {
+        Cell *entry = c_newcell();
+        entry->car = c_protect(sym);
+        entry->cdr = c_protect(sym->car);
+        entry->count = 1;
+        Cell *pair = c_newcell();
+        pair->car = entry;
+        pair->cdr = head;  // the reference to the rest moves to the new pair
+        pair->count = 1;
+        head = pair;
+    }
+};
+
+void save_parameters(SaveList &saved, Cell *lambda_list) {
+    if (lambda_list == NIL) return;
+    if (lambda_list->type != PAIR) {
+        if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
+        saved.add(lambda_list);
+        return;
+    }
+    for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
+        Cell *sym = param_symbol(CAR(p));
+        if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
+        saved.add(sym);
+    }
+}
+}  // namespace
+
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
-    Protected saved(savelis(lambda_list));
+    SaveList saved;
+    save_parameters(saved, lambda_list);
     setlis(lambda_list, args);
     Protected r(progn(body));
-    restorelis(saved);
-    saved.drop();
+    restorelis(saved.head);
+    Cell *s = saved.head;
+    saved.head = NIL;
+    c_release(s);
     return r.give();
 }

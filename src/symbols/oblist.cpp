@@ -118,15 +118,9 @@ Cell *held_symbol(const char *name) {
     return s;
 }
 
-void set_value(Cell *symbol, Cell *value) {
-    if (symbol->type != SYMBOL) {
-        print_to_stdout(symbol);
-        lisp_error(" can't set to a nonidentifier or constant", symbol);
-    }
-    c_protect(value);
-    Cell *old = symbol->car;
-    symbol->car = value;
-    c_release(old);
+void refuse_set_value(Cell *symbol) {
+    print_to_stdout(symbol);
+    lisp_error(" can't set to a nonidentifier or constant", symbol);
 }
 
 Cell *symbol_name(Cell *x) {

@@ -29,7 +29,14 @@ Cell *held_symbol(const char *name);
 // ---------------------------------------------------------------- values
 // Stores the new value, then releases the old; refuses constants and
 // non-symbols (writes the object to standard output first). !
-void set_value(Cell *symbol, Cell *value);  // keeps value
+[[noreturn]] void refuse_set_value(Cell *symbol);  // writes it, then the report
+[[gnu::always_inline]] inline void set_value(Cell *symbol, Cell *value) {  // keeps value
+    if (symbol->type != SYMBOL) refuse_set_value(symbol);
+    c_protect(value);
+    Cell *old = symbol->car;
+    symbol->car = value;
+    c_release(old);
+}
 Cell *symbol_name(Cell *x);   // held print-name string; ! fatal for non-identifiers
 std::string pname_text(Cell *x);  // ! "nil passed to pname", " not STRING for CSR"
 
