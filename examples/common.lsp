@@ -6,7 +6,7 @@
 (defun key-of (ev) (cond ((eq (car ev) '*keys*) (car (cdr ev)))))
 
 (defun wait-for-quit ()
-  (do-until (eq (key-of (getevent)) 113)))
+  (do-until ((equal (key-of (getevent)) 113))))
 
 ; Saves to the name given after "--" and returns t, or returns nil.
 (defun saved ()

@@ -19,7 +19,7 @@
 (defun lift () (setq last-x nil))
 
 (defun next-colour ()
-  (setq pen (cond ((eq pen 15) 1) (t (+ pen 1)))))
+  (setq pen (cond ((equal pen 15) 1) (t (+ pen 1)))))
 
 ; One event; nil when it was q.
 (defun handle (ev)
@@ -27,10 +27,10 @@
         ((eq (car ev) '*sdown*) (lift) (next-colour) t)
         ((eq (car ev) '*up*) (lift) t)
         ((eq (car ev) '*move*)
-         (cond ((eq (rem (car (cdr ev)) 2) 1) (pen-to (car (cdr (cdr ev))) (car (cdr (cdr (cdr ev)))))))
+         (cond ((equal (rem (car (cdr ev)) 2) 1) (pen-to (car (cdr (cdr ev))) (car (cdr (cdr (cdr ev)))))))
          t)
-        ((eq (key-of ev) 99) (clear) (banner) t)
-        ((eq (key-of ev) 113) nil)
+        ((equal (key-of ev) 99) (clear) (banner) t)
+        ((equal (key-of ev) 113) nil)
         (t t)))
 
 ; Without a mouse to hand (saving a picture): a spiral drawn as if dragged.
