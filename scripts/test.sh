@@ -26,7 +26,7 @@ cmake --build build-audit -j"$jobs"
 
 if [ -x tests/window/run_window_test.sh ]; then
   step "window test under Xvfb"
-  tests/window/run_window_test.sh build
+  tests/window/run_window_test.sh build 99
 fi
 if [ -x tests/fuzz/run_fuzz.sh ]; then
   step "fuzzing"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 #include <vector>
+#include "graphics/graphics.h"
 #include "printer/printer.h"
 
 bool (*Stream::console_line)(std::string &line) = nullptr;
@@ -108,6 +109,7 @@ bool Stream::fill() {
     }
     if (out_len) flush_out();  // a read-write file: what was written comes first
     if (this != std_out()) std_out()->flush();  // the user sees output before waiting
+    if (kind == STD_IN) graphics_console_wait(fdesc);
     for (;;) {
         ssize_t n = ::read(fdesc, in_buf, sizeof in_buf);
         if (n > 0) {

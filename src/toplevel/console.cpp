@@ -10,6 +10,7 @@
 #include <editline/readline.h>
 #include "printer/printer.h"
 #include <csignal>
+#include "graphics/graphics.h"
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
 
@@ -83,6 +84,7 @@ bool editor_line(std::string &line) {
         std::string shown = pending_prompt.empty() ? "   " : pending_prompt;
         pending_prompt.clear();
         errno = 0;
+        graphics_console_wait(0);  // the terminal in line mode, the window kept alive
         console_waiting = 1;
         char *text = readline(shown.c_str());
         console_waiting = 0;
