@@ -38,8 +38,8 @@ Cell *subr_force_output(Cell *args) {
 
 Cell *subr_wrs(Cell *args) {
     trace_text_and_args("bwrs: ", args);
+    Stream *s = cor(arg1(args));  // refused before the cell below is made
     Cell *previous = c_stream(current_output);
-    Stream *s = cor(arg1(args));
     current_output = s;
     return previous;
 }
