@@ -275,7 +275,8 @@
   (cond ((null %words))
         ((member (car %words) '("--help" "-h")) (%usage) (exit 0))
         ((equal (car %words) "--"))
-        (t (do-while (cond (%words (not (equal (car %words) "--"))))
+        (t (setq *exit-on-fatal* t)  ; a fatal report ends the script with status 1
+           (do-while (cond (%words (not (equal (car %words) "--"))))
              (%run-script (car %words))
              (setq %words (cdr %words)))
            (exit 0))))

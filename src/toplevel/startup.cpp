@@ -65,6 +65,14 @@ int quorvex_main(int argc, char **argv) {
         drop_thrown_value();
         std_err()->write("; skipping files...");
         std_err()->flush();
+        // A script run from the start-up file sets *exit-on-fatal*: a report
+        // no catch can take (a fatal one) then ends it with status 1.
+        Cell *flag = intern_cstring("*exit-on-fatal*");
+        if (flag->car != &unbound_cell && flag->car != NIL) {
+            std_err()->write("\n");
+            streams_flush_all();
+            return 1;
+        }
     }
     for (;;) {
         try {
