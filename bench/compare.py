@@ -39,14 +39,40 @@ def commands(workload):
     return out
 
 
-def run_once(argv, env):
+def peak_memory(argv, env):
+    """Peak resident memory in MiB, measured by /usr/bin/time: a child of this
+    process would carry this process's own peak into its figure."""
+    if not os.path.exists("/usr/bin/time"):
+        return 0.0
     e = dict(os.environ)
     e.update(env)
-    start = time.perf_counter()
-    p = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL, env=e, cwd=ROOT)
-    _, status, usage = os.wait4(p.pid, 0)
-    elapsed = time.perf_counter() - start
+    out = "/tmp/quorvex-bench-mem"
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out] + argv, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=e, cwd=ROOT)
+    try:
+        return int(open(out).read().split()[-1]) / 1024.0
+    except (OSError, ValueError, IndexError):
+        return 0.0
+
+
+def run_once(argv, env):
+    """Wall time of one run."""
+    e = dict(os.environ)
+    e.update(env)
+    path = shutil.which(argv[0]) or argv[0]
+    devnull = os.open(os.devnull, os.O_RDWR)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 0), (os.POSIX_SPAWN_DUP2, devnull, 1),
+               (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    cwd = os.getcwd()
+    os.chdir(ROOT)
+    try:
+        start = time.perf_counter()
+        pid = os.posix_spawn(path, argv, e, file_actions=actions)
+        _, status, usage = os.wait4(pid, 0)
+        elapsed = time.perf_counter() - start
+    finally:
+        os.chdir(cwd)
+        os.close(devnull)
     return elapsed, usage.ru_maxrss / 1024.0, status
 
 
@@ -79,9 +105,10 @@ def main():
         mem = {n: 0.0 for n in cmds}
         for _ in range(args.runs):
             for n, (argv, env) in cmds.items():
-                t, rss, _ = run_once(argv, env)
+                t, _, _ = run_once(argv, env)
                 times[n].append(t)
-                mem[n] = max(mem[n], rss)
+        for n, (argv, env) in cmds.items():
+            mem[n] = peak_memory(argv, env)
         ratio = None
         if "picolisp" in times:
             ratio = statistics.median(a / b for a, b in zip(times["quorvex"], times["picolisp"]))
