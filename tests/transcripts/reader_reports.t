@@ -1,42 +1,49 @@
-## Reader reports. The rest of the line is read on after a report, so a stray ) after it is reported too.
-@raw
-)
-(a ')
-'(a . )
-'(a . b c)
-'(a . b . c)
-.
-(car '(still fine))
-(progn (write-char 10) (exit 0))
-@expect
+## Reader reports. Reading goes on after a report with the rest of the input,
+## so a closing parenthesis left over is reported in turn.
+@startup
 ; cannot read init.lsp, continuing...
-
-1107> Quorvex: ***** unexpected ) at line 1
+@end
+> (setq names '(a b c))
+(a b c)
+> )
+Quorvex: ***** unexpected ) at line 2
 back to top level...
-
-1107> Quorvex: ***** unexpected ) at line 2
+@same
+> (car '(a ')
+Quorvex: ***** unexpected ) at line 2
 back to top level...
-
-1112> Quorvex: ***** unexpected ) at line 2
+@same
+> )
+Quorvex: ***** unexpected ) at line 2
 back to top level...
-
-1112> Quorvex: *****  missing ) at line 2
+@same
+> '(a . )
+Quorvex: ***** unexpected ) at line 2
 back to top level...
-
-1122> Quorvex: ***** unexpected ) at line 1
+@same
+> '(a . b c
+Quorvex: *****  missing ) at line 2
 back to top level...
-
-1122> Quorvex: *****  missing ) at line 2
+@same
+> )
+Quorvex: ***** unexpected ) at line 2
 back to top level...
-
-1122> Quorvex: *****  eval: unbound variable at line 1: c
+@same
+> '(a . b .
+Quorvex: *****  missing ) at line 2
 back to top level...
-
-1122> Quorvex: ***** unexpected ) at line 1
+@same
+> c
+Quorvex: *****  eval: unbound variable at line 2: c
 back to top level...
-
-1122> Quorvex: *****  eval: unbound variable at line 2: period
+@same
+> )
+Quorvex: ***** unexpected ) at line 2
 back to top level...
+@same
+> .
+Quorvex: *****  eval: unbound variable at line 2: period
+back to top level...
+> (car '(still fine))
+still
 
-1122> still
-1132> 
