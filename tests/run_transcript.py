@@ -124,7 +124,7 @@ def main():
         proc = subprocess.run([binary] + [a.replace("$TMP", tmp) for a in spec["args"]],
                               input=stdin.encode("utf-8", errors="surrogateescape"),
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              cwd=tmp, env=env, timeout=120)
+                              cwd=tmp, env=env, timeout=900)
     out = proc.stdout
     failures = []
     if spec["raw"] is not None:

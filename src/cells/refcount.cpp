@@ -72,6 +72,19 @@ inline void drop(Cell *c) {
     else free_atom(c);
 }
 
+inline bool is_last_pair_ref(Cell *c) { return c->type == PAIR && c->count == 1; }
+
+// Frees a pair whose count is 1 on the spot when neither field is a pair it
+// would free too (a save-list entry (symbol . value), a one-element list).
+inline bool drop_small_pair(Cell *c) {
+    Cell *a = c->car, *d = c->cdr;
+    if (is_last_pair_ref(a) || is_last_pair_ref(d)) return false;
+    drop(a);
+    drop(d);
+    c_free(c);
+    return true;
+}
+
 void release_one(Cell *p) {
     for (;;) {
         if (p->type == SYMBOL) {  // count already at 0
@@ -87,7 +100,8 @@ void release_one(Cell *p) {
         }
         // a pair whose count is 1
         Cell *next = p->cdr;
-        drop(p->car);
+        Cell *a = p->car;
+        if (!is_last_pair_ref(a) || !drop_small_pair(a)) drop(a);
         c_free(p);
         if (next->type != PAIR || next->count != 1) {
             drop(next);

@@ -24,7 +24,7 @@ Cell *oblist_push(Cell *name, Cell *key);   // held by its bucket; keeps name; !
 Cell *intern_in_bucket(Cell *name, Cell *key);  // held or NIL; !
 Cell *intern_cstring(std::string_view text);    // held or NIL; !
 // A symbol interned once and held for the whole run (module variables).
-Cell *held_symbol(const char *name);
+Cell *held_symbol(const char *name);  // held for the whole run; !
 
 // ---------------------------------------------------------------- values
 // Stores the new value, then releases the old; refuses constants and
