@@ -19,6 +19,17 @@ void streams_start() {
 }
 
 std::string initialise(int argc, char **argv) {
+    std::string startup_file = init_modules();
+    Protected args(NIL);
+    for (int i = argc - 1; i >= 0; i--) args.reset(c_cons(c_string(argv[i]), args));
+    set_value(intern_cstring("command-line-args"), args);
+    set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
+    return startup_file;
+}
+
+}  // namespace
+
+std::string init_modules() {
     init_cells();
     init_symbols();
     init_reader();
@@ -28,13 +39,10 @@ std::string initialise(int argc, char **argv) {
     init_numbers();
     init_graphics();
     init_view3d();
-    Protected args(NIL);
-    for (int i = argc - 1; i >= 0; i--) args.reset(c_cons(c_string(argv[i]), args));
-    set_value(intern_cstring("command-line-args"), args);
-    set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
     return startup_file;
 }
 
+namespace {
 // What a report that reached the top level had in flight is given back.
 void drop_thrown_value() { c_release(c_protect(take_thrown_value())); }
 }  // namespace

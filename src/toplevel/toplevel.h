@@ -47,6 +47,8 @@ bool console_is_interactive();
 void toploop(Stream *in, Stream *out, int print_flag);
 // 1 after reading the file to its end, 0 when a file cannot be opened.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
+// The nine module initialisers in their fixed order; the start-up file name.
+std::string init_modules();
 // The whole interpreter: start-up, start-up file, console loop; the exit status.
 int quorvex_main(int argc, char **argv);
 // After every top-level form in the audit build; prints and aborts on mismatch.

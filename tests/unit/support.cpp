@@ -19,15 +19,7 @@ void start_interpreter_once() {
     stream_register(0, Stream::STD_IN, true, false, "standard input");
     stream_register(1, Stream::STD_OUT, false, true, "standard output");
     stream_register(2, Stream::STD_ERR, false, true, "standard error");
-    init_cells();
-    init_symbols();
-    init_reader();
-    init_printer();
-    init_eval();
-    init_system();
-    init_numbers();
-    init_graphics();
-    init_view3d();
+    init_modules();
     set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
 }
 
