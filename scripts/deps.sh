@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS="build-essential cmake pkg-config python3 libsdl2-dev libpng-dev libedit-dev libgtest-dev"
 if [ "${1:-}" = "--test" ]; then
-  PKGS="$PKGS xvfb xdotool clang libclang-rt-14-dev"
+  PKGS="$PKGS xvfb xdotool tmux clang libclang-rt-14-dev"
 fi
 missing=""
 for p in $PKGS; do
