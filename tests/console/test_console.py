@@ -67,7 +67,7 @@ try:
     tmux("send-keys", "-t", session, "(car '(dropped", "C-c")
     s = wait_for("back to top level")
     tmux("send-keys", "-t", session, "(car '(kept))", "Enter")
-    s = wait_for("kept\n")
+    s = wait_for("\nkept")
     check("Ctrl-C drops the line being typed", "back to top level" in s and "\nkept" in s, s)
     tmux("send-keys", "-t", session, "C-d")
     deadline = time.time() + 10
