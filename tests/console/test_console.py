@@ -30,10 +30,13 @@ def screen():
 
 
 def wait_for(text, seconds=10):
+    started = time.time()
     deadline = time.time() + seconds
     while time.time() < deadline:
         s = screen()
         if text in s:
+            if os.environ.get("CONSOLE_TEST_TIMING"):
+                print("  %.2fs for %r" % (time.time() - started, text))
             return s
         time.sleep(0.05)
     return screen()
@@ -49,7 +52,7 @@ def check(name, ok, detail=""):
 command = "cd %s && HOME=%s LISPINIT=/dev/null %s; echo status=$? > %s" % (home, home, BIN, status_file)
 tmux("new-session", "-d", "-s", session, "-x", "100", "-y", "30", command)
 try:
-    s = wait_for("> ")
+    s = wait_for(">")  # the pane drops the blank after it
     check("the prompt shows the cells in use", any(l.rstrip().endswith(">") for l in s.splitlines()), s)
     tmux("send-keys", "-t", session, "(cons 1", "Enter")
     tmux("send-keys", "-t", session, " 2)", "Enter")
@@ -61,7 +64,9 @@ try:
     s = wait_for('"abc"')
     check("Tab completes a symbol name", '"abc"' in s, s)
     tmux("send-keys", "-t", session, "Up", "Enter")
-    time.sleep(0.2)
+    deadline = time.time() + 10
+    while screen().count('"abc"') < 2 and time.time() < deadline:
+        time.sleep(0.05)
     s = screen()
     check("the up arrow recalls the last line", s.count('"abc"') >= 2, s)
     tmux("send-keys", "-t", session, "(car '(dropped", "C-c")
