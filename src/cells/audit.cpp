@@ -1,9 +1,9 @@
 // The reference-count audit: walks every root and checks that each cell's
 // count equals the counted references to it, that the free list and the
 // counters agree with the pool, and lists cells in use that no root reaches.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 #include "cells/cells.h"
 #include "printer/printer.h"
@@ -29,6 +29,39 @@ template <class F> void counted_fields(Cell *c, F f) {
         f(c->cdr);
     }
 }
+
+// Finds a cell's position among all the cells of the pool without hashing:
+// the pool is a few contiguous runs (the static block and the slabs), so an
+// address is found by a binary search over the runs.
+class CellIndex {
+    struct Run {
+        uintptr_t begin, end;  // [begin, end) in bytes
+        size_t first;          // the position of the run's first cell
+    };
+    std::vector<Run> runs;
+
+  public:
+    explicit CellIndex(const std::vector<Cell *> &cells) {
+        for (size_t i = 0; i < cells.size(); i++) {
+            uintptr_t a = reinterpret_cast<uintptr_t>(cells[i]);
+            if (!runs.empty() && runs.back().end == a)
+                runs.back().end += sizeof(Cell);
+            else
+                runs.push_back({a, a + sizeof(Cell), i});
+        }
+        std::sort(runs.begin(), runs.end(), [](const Run &x, const Run &y) { return x.begin < y.begin; });
+    }
+    // The position of x, or -1 for a cell outside the pool. x is borrowed.
+    int64_t find(const Cell *x) const {
+        uintptr_t a = reinterpret_cast<uintptr_t>(x);
+        auto it = std::upper_bound(runs.begin(), runs.end(), a,
+                                   [](uintptr_t v, const Run &run) { return v < run.begin; });
+        if (it == runs.begin()) return -1;
+        --it;
+        if (a >= it->end || (a - it->begin) % sizeof(Cell) != 0) return -1;
+        return (int64_t)(it->first + (a - it->begin) / sizeof(Cell));
+    }
+};
 }  // namespace
 
 void register_root(Cell **slot) { roots.push_back(slot); }
@@ -44,10 +77,13 @@ AuditResult audit_cells() {
         r.pool_errors++;
         r.report += "pool total disagrees with the cells obtained\n";
     }
-    std::unordered_set<Cell *> free_set, owned;
+    const CellIndex index(cells);
+    const size_t n = cells.size();
+    std::vector<char> is_free(n, 0), owned(n, 0), seen(n, 0);
     size_t free_seen = 0;
-    for (Cell *p = pool_free_head(); p != NIL && free_seen <= cells.size(); p = p->cdr) {
-        free_set.insert(p);
+    for (Cell *p = pool_free_head(); p != NIL && free_seen <= n; p = p->cdr) {
+        int64_t i = index.find(p);
+        if (i >= 0) is_free[i] = 1;
         free_seen++;
     }
     if ((int64_t)free_seen != pool.free) {
@@ -58,16 +94,23 @@ AuditResult audit_cells() {
         r.pool_errors++;
         r.report += "lowest watermark above the free count\n";
     }
-    for (Cell *c : cells)
-        if (!free_set.count(c) && c->type == CHAIN)
-            for (Cell *n = c; n != NIL; n = n->cdr) {
-                if (n != c) owned.insert(n);
-                owned.insert(n->car);
+    auto mark_owned = [&](Cell *x) {
+        int64_t i = index.find(x);
+        if (i >= 0) owned[i] = 1;
+    };
+    for (size_t i = 0; i < n; i++)
+        if (!is_free[i] && cells[i]->type == CHAIN)
+            for (Cell *c = cells[i]; c != NIL; c = c->cdr) {
+                if (c != cells[i]) mark_owned(c);
+                mark_owned(c->car);
             }
-    // Expected counts.
-    std::unordered_map<Cell *, int64_t> expected;
+    auto live = [&](size_t i) { return !is_free[i] && !owned[i]; };
+    // Expected counts: references to cells outside the pool (the static
+    // constants) are not checked.
+    std::vector<int64_t> expected(n, 0);
     auto add = [&](Cell *x) {
-        if (x != NIL) expected[x]++;
+        int64_t i = x != NIL ? index.find(x) : -1;
+        if (i >= 0) expected[i]++;
     };
     for (Cell **slot : roots) add(*slot);
 #ifdef QUORVEX_AUDIT
@@ -75,23 +118,27 @@ AuditResult audit_cells() {
 #endif
     add(thrown_value);
     for (Cell *s : {&t_cell, &pname_cell, &unbound_cell, &nil_cell}) counted_fields(s, add);
-    for (Cell *c : cells)
-        if (!free_set.count(c) && !owned.count(c)) counted_fields(c, add);
-    for (Cell *c : cells) {
-        if (free_set.count(c) || owned.count(c) || c->type == CONSTANT) continue;
-        int64_t want = expected.count(c) ? expected[c] : 0;
-        if (want != c->count) {
+    for (size_t i = 0; i < n; i++)
+        if (live(i)) counted_fields(cells[i], add);
+    for (size_t i = 0; i < n; i++) {
+        Cell *c = cells[i];
+        if (!live(i) || c->type == CONSTANT) continue;
+        if (expected[i] != c->count) {
             if (r.mismatches++ < 20) {
-                snprintf(line, sizeof line, "count %d, expected %lld: ", c->count, (long long)want);
+                snprintf(line, sizeof line, "count %d, expected %lld: ", c->count, (long long)expected[i]);
                 r.report += line + print_to_string(c, READABLE).substr(0, 120) + "\n";
             }
         }
     }
     // Reachability from the roots, for the list of leaks.
-    std::unordered_set<Cell *> seen;
     std::vector<Cell *> todo;
     auto visit = [&](Cell *x) {
-        if (x != NIL && !is_static_constant(x) && seen.insert(x).second) todo.push_back(x);
+        if (x == NIL || is_static_constant(x)) return;
+        int64_t i = index.find(x);
+        if (i >= 0 && !seen[i]) {
+            seen[i] = 1;
+            todo.push_back(x);
+        }
     };
     for (Cell **slot : roots) visit(*slot);
 #ifdef QUORVEX_AUDIT
@@ -110,11 +157,11 @@ AuditResult audit_cells() {
             visit(c->cdr);
         }
     }
-    for (Cell *c : cells) {
-        if (free_set.count(c) || owned.count(c) || seen.count(c)) continue;
+    for (size_t i = 0; i < n; i++) {
+        if (!live(i) || seen[i]) continue;
         if (r.leaks++ < 20) {
-            snprintf(line, sizeof line, "unreachable cell, count %d: ", c->count);
-            r.report += line + print_to_string(c, READABLE).substr(0, 120) + "\n";
+            snprintf(line, sizeof line, "unreachable cell, count %d: ", cells[i]->count);
+            r.report += line + print_to_string(cells[i], READABLE).substr(0, 120) + "\n";
         }
     }
     return r;

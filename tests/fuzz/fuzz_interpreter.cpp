@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     if (!mkdtemp(dir) || chdir(dir) != 0) abort();
     scratch = dir;
     setenv("LISPGRAPHICS", "offscreen", 1);
-    pool_set_cell_limit(4 << 20);
+    pool_set_cell_limit(1 << 20);  // every input pays an audit of the whole pool
     stack_check_init_current_thread(6u << 20);
     int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     bool verbose = getenv("QUORVEX_FUZZ_VERBOSE") != nullptr;

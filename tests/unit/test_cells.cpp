@@ -238,3 +238,23 @@ TEST_F(Cells, CheckedAccessors) {
     cir(huge);  // out of range: wraps, never undefined
     EXPECT_EQ(cir(nan), 0);
 }
+
+// The audit itself: a count one too high is a mismatch and the cell it keeps
+// is unreachable; both are reported, then the count is put right again.
+TEST_F(Cells, TheAuditFindsAWrongCountAndAnUnreachableCell) {
+    Cell *x = c_protect(c_cons(c_fixnum(7), NIL));
+    Cell *held = intern_cstring("audit-probe");
+    set_value(held, x);
+    c_release(x);
+    x->count++;  // one reference nobody holds
+    AuditResult r = audit_cells();
+    EXPECT_EQ(r.mismatches, 1u) << r.report;
+    EXPECT_NE(r.report.find("count 2, expected 1"), std::string::npos) << r.report;
+    x->count--;
+    set_value(held, NIL);
+    Cell *lost = c_protect(c_cons(c_fixnum(8), NIL));  // counted, yet no root reaches it
+    r = audit_cells();
+    EXPECT_EQ(r.mismatches, 1u) << r.report;
+    EXPECT_GE(r.leaks, 1u) << r.report;
+    c_release(lost);
+}
