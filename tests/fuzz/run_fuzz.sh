@@ -14,7 +14,7 @@ python3 tests/fuzz/make_corpus.py "$corpus"
 rm -rf build-fuzz/artifacts; mkdir -p build-fuzz/artifacts
 ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build-fuzz/fuzz_interpreter "$corpus" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=6000 \
-  -max_len=4096 -dict=tests/fuzz/quorvex.dict -artifact_prefix="$PWD/build-fuzz/artifacts/" -print_final_stats=1 2>&1 | tail -n 40
+  -max_len=4096 -dict="$PWD/tests/fuzz/quorvex.dict" -artifact_prefix="$PWD/build-fuzz/artifacts/" -print_final_stats=1 2>&1 | tail -n 40
 status=${PIPESTATUS[0]}
 if ls build-fuzz/artifacts/* >/dev/null 2>&1; then
   echo "fuzzing found failures:"; ls build-fuzz/artifacts/; exit 1
