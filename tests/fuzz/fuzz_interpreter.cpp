@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     if (!mkdtemp(dir) || chdir(dir) != 0) abort();
     scratch = dir;
     setenv("LISPGRAPHICS", "offscreen", 1);
-    pool_set_cell_limit(1 << 20);  // every input pays an audit of the whole pool
+    pool_set_cell_limit(1 << 18);  // small: every input pays an audit of the whole pool
     stack_check_init_current_thread(6u << 20);
     int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     bool verbose = getenv("QUORVEX_FUZZ_VERBOSE") != nullptr;
@@ -155,15 +155,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     stream_register(verbose ? 1 : devnull, Stream::STD_OUT, false, true, "standard output");
     stream_register(verbose ? 2 : devnull, Stream::STD_ERR, false, true, "standard error");
     fuzz_budget = 1 << 30;
-    init_cells();
-    init_symbols();
-    init_reader();
-    init_printer();
-    init_eval();
-    init_system();
-    init_numbers();
-    init_graphics();
-    init_view3d();
+    init_modules();
     set_value(intern_cstring("command-line-args"), NIL);
     set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
     confine_builtins();
