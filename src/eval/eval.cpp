@@ -26,11 +26,9 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
-[[noreturn]] void unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
-
 inline Cell *value_of(Cell *x) {
     Cell *v = x->car;
-    if (v == &unbound_cell) unbound(x);
+    if (v == &unbound_cell) report_unbound(x);
     return v;
 }
 
@@ -40,23 +38,6 @@ inline Cell *eval_value(Cell *x) {
     return x;
 }
 
-// The closing line is written whenever tracing is on at the end, also for an
-// evaluation that began untraced: the (dump 1) that switches tracing on shows
-// its own result and leaves the depth one lower.
-Cell *trace_exit(Cell *v) {
-    trace_line("eval=", v);
-    trace_depth--;
-    std_out()->put('\n');
-    return v;
-}
-
-Cell *eval_traced(Cell *x) {
-    trace_depth++;
-    trace_line("eval:", x);
-    std_out()->put('\n');
-    Cell *v = eval_value(x);
-    return trace_flag ? trace_exit(v) : v;
-}
 
 void trace_apply(Cell *f, Cell *l) {
     char buf[32];
@@ -126,10 +107,24 @@ inline Cell *call_value(Cell *f, Cell *args) {
 }
 }  // namespace
 
-Cell *eval(Cell *x) {
-    if (trace_flag) return eval_traced(x);
+[[noreturn]] void report_unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
+
+// The closing line is written whenever tracing is on at the end, also for an
+// evaluation that began untraced: the (dump 1) that switches tracing on shows
+// its own result and leaves the depth one lower.
+Cell *eval_trace_exit(Cell *v) {
+    trace_line("eval=", v);
+    trace_depth--;
+    std_out()->put('\n');
+    return v;
+}
+
+Cell *eval_traced(Cell *x) {
+    trace_depth++;
+    trace_line("eval:", x);
+    std_out()->put('\n');
     Cell *v = eval_value(x);
-    return trace_flag ? trace_exit(v) : v;
+    return trace_flag ? eval_trace_exit(v) : v;
 }
 
 Cell *evlis(Cell *args) {
@@ -160,12 +155,25 @@ inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
     return r.give();
 }
 
+// The same for a symbol naming a special form, which takes its arguments as
+// they are: the symbol and its value are kept while it runs.
+inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
+    Borrowed p(f);
+    Protected pv(v);
+    Protected r(v->fn(args));
+    pv.drop();
+    return r.give();
+}
+
 Cell *evcall(Cell *f, Cell *args) {
     stack_check();
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
-        if (!extensions_flag && (v->type == SUBR || (v->type == PAIR && v->car == sym_lambda)))
-            return call_named(f, v, args);
+        if (!extensions_flag) {
+            if (v->type == SUBR || (v->type == PAIR && v->car == sym_lambda))
+                return call_named(f, v, args);
+            if (v->type == FSUBR) return call_special(f, v, args);
+        }
         // The symbol's value is the function: kept, with the symbol, while it runs.
         value_of(f);
         if (v == f) not_a_function(f);

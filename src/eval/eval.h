@@ -11,8 +11,24 @@ extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation
 // Results carry no reference for the caller: a temporary or a held cell.
-Cell *eval(Cell *x);                 // temp or held; !
 Cell *evcall(Cell *f, Cell *args);   // temp or held; !
+Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
+Cell *eval_trace_exit(Cell *v);      // v, after its closing trace line
+[[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
+
+// An atom is read on the spot; a form is called through evcall. A form that
+// switches the trace on shows its own result. temp or held; !
+[[gnu::always_inline]] inline Cell *eval(Cell *x) {
+    if (trace_flag) return eval_traced(x);
+    if (x->type == PAIR) {
+        Cell *v = evcall(x->car, x->cdr);
+        return trace_flag ? eval_trace_exit(v) : v;
+    }
+    if (x->type != SYMBOL && x->type != CONSTANT) return x;
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    return v;
+}
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
