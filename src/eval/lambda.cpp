@@ -81,25 +81,46 @@ struct SaveList : GuardLink {
     }
 };
 
-void save_parameters(SaveList &saved, Cell *lambda_list) {
-    if (lambda_list == NIL) return;
+// True when the lambda list is a proper list of plain symbols, neither
+// &optional nor &rest among them: then binding needs no special cases.
+bool save_parameters(SaveList &saved, Cell *lambda_list) {
+    if (lambda_list == NIL) return false;
     if (lambda_list->type != PAIR) {
         if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
         saved.add(lambda_list);
-        return;
+        return false;
     }
+    bool plain = true;
     for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
-        Cell *sym = param_symbol(CAR(p));
+        Cell *spec = CAR(p);
+        Cell *sym = param_symbol(spec);
         if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
+        if (spec->type != SYMBOL || spec == sym_optional || spec == sym_rest) plain = false;
         saved.add(sym);
     }
+    return plain;
+}
+
+// setlis for a lambda list save_parameters found plain: the same stores and
+// the same reports. !
+void bind_plain(Cell *lambda_list, Cell *args) {
+    for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
+        if (args == NIL) lisp_error("setlis: missing args in function", p);
+        Cell *sym = p->car;
+        Cell *v = c_protect(CAR(args));
+        Cell *old = sym->car;
+        sym->car = v;
+        c_release(old);
+        args = CDR(args);
+    }
+    if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 }  // namespace
 
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     SaveList saved;
-    save_parameters(saved, lambda_list);
-    setlis(lambda_list, args);
+    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
+    else setlis(lambda_list, args);
     Protected r(progn(body));
     restorelis(saved.head);
     Cell *s = saved.head;
