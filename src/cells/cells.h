@@ -219,6 +219,39 @@ void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
     else free_atom(x);
 }
 
+// c_release of a list, the common shape freed on the spot: pairs nothing else
+// holds whose elements are atoms or pairs of two atoms (an argument list, a
+// save list). At anything else the walk takes over from that pair, so cells
+// are freed in the same order as by c_release.
+[[gnu::always_inline]] inline bool c_last_ref(Cell *x) {
+    return (x->type == PAIR || x->type == SYMBOL) && x->count == 1;
+}
+[[gnu::always_inline]] inline void c_drop_leaf(Cell *x) {  // x: not c_last_ref
+    uint8_t type = x->type;
+    if (type == CONSTANT) return;
+    if (--x->count == 0 && type != PAIR) free_atom(x);
+}
+[[gnu::always_inline]] inline void c_release_list(Cell *p) {
+    while (p->type == PAIR && p->count == 1) {
+        Cell *a = p->car;
+        if (a->type == PAIR && a->count == 1) {
+            Cell *x = a->car, *y = a->cdr;
+            if (c_last_ref(x) || c_last_ref(y)) break;
+            c_drop_leaf(x);
+            c_drop_leaf(y);
+            c_free(a);
+        } else if (c_last_ref(a)) {
+            break;
+        } else {
+            c_drop_leaf(a);
+        }
+        Cell *next = p->cdr;
+        c_free(p);
+        p = next;
+    }
+    c_release(p);
+}
+
 // ---------------------------------------------------------------- surgery
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
@@ -274,6 +307,11 @@ struct Owned : GuardLink {
         Cell *old = p;
         p = NIL;
         c_release(old);
+    }
+    [[gnu::always_inline]] void drop_list() {  // drop, for a list as c_release_list takes it
+        Cell *old = p;
+        p = NIL;
+        c_release_list(old);
     }
 };
 

@@ -75,7 +75,7 @@ struct ArgList : GuardLink {
 inline Cell *apply_owned(Cell *f, Cell *l) {
     Owned args(l);
     Protected r(apply(f, args));
-    args.drop();  // the list goes first: the result may be one of its elements
+    args.drop_list();  // the list goes first: the result may be one of its elements
     return r.give();
 }
 
@@ -150,7 +150,7 @@ inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
         r0 = applylambda(CDR(rest), CAR(rest), l);
     }
     Protected r(r0);
-    l.drop();
+    l.drop_list();
     pv.drop();
     return r.give();
 }

@@ -125,6 +125,6 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     restorelis(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
-    c_release(s);
+    c_release_list(s);
     return r.give();
 }
