@@ -127,7 +127,13 @@ Cell *pool_static_cell(size_t i);
     c->cdr = cdr;
     return c;
 }
-Cell *c_fixnum(int16_t v);            // temp; !
+[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) {  // temp; !
+    Cell *c = c_newcell();
+    c->type = FIXNUM;
+    c->car = nullptr;
+    c->fix = v;
+    return c;
+}
 Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
 Cell *c_chainnode(Cell *chunk);       // temp; !
@@ -187,7 +193,7 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 void protect_walk(Cell *x);    // x: a temporary pair
 void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
-void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
+inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
 
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (x->type == PAIR && x->count == 0) {

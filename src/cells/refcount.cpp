@@ -112,8 +112,6 @@ void release_one(Cell *p) {
 }
 }  // namespace
 
-void free_atom(Cell *x) { c_free(x); }
-
 void protect_walk(Cell *x) {
     size_t base = work.size;
     protect_spine(x);

@@ -10,8 +10,8 @@ Cell *progn(Cell *forms) {
     stack_check();  // loops run their bodies here
     if (forms->type != PAIR) return NIL;
     Borrowed keep(forms);
-    Protected r(NIL);
-    for (Cell *p = forms; p != NIL; p = CDR(p)) {
+    Protected r(eval(forms->car));
+    for (Cell *p = CDR(forms); p != NIL; p = CDR(p)) {
         r.drop();  // the previous value goes before the next form runs
         r.reset(eval(CAR(p)));
     }
