@@ -2,6 +2,7 @@
 // the special forms, the list primitives and predicates, the diagnostics.
 #pragma once
 #include "cells/cells.h"
+#include "toplevel/toplevel.h"
 
 // ---------------------------------------------------------------- state
 extern int16_t trace_flag;
@@ -33,6 +34,21 @@ Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
 Cell *progn(Cell *forms);            // temp or held; !
+
+// progn, for the evaluator's own callers (a lambda's body, a cond clause).
+// The forms list is kept while it runs, so a function that redefines itself
+// finishes its current body with the old forms. temp or held; !
+[[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
+    stack_check();  // loops run their bodies here
+    if (forms->type != PAIR) return NIL;
+    Borrowed keep(forms);
+    Protected r(eval(forms->car));
+    for (Cell *p = CDR(forms); p != NIL; p = CDR(p)) {
+        r.drop();  // the previous value goes before the next form runs
+        r.reset(eval(CAR(p)));
+    }
+    return r.give();
+}
 
 // ---------------------------------------------------------------- binding
 Cell *savelis(Cell *lambda_list);    // temp; !

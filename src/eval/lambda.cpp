@@ -121,7 +121,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     SaveList saved;
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
     else setlis(lambda_list, args);
-    Protected r(progn(body));
+    Protected r(progn_inline(body));
     restorelis(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
