@@ -112,13 +112,29 @@ void release_one(Cell *p) {
 }
 }  // namespace
 
+inline bool is_temp_pair(Cell *c) { return c->type == PAIR && c->count == 0; }
+
 void protect_walk(Cell *x) {
+    Cell *a = x->car, *d = x->cdr;
+    if (!is_temp_pair(a) && !is_temp_pair(d)) {  // a pair of counted cells or atoms
+        x->count = 1;
+        bump(a);
+        bump(d);
+        return;
+    }
     size_t base = work.size;
     protect_spine(x);
     while (work.size > base) protect_spine(work.pop());
 }
 
 void unprotect_walk(Cell *x) {
+    Cell *a = x->car, *d = x->cdr;
+    if (!is_last_pair_ref(a) && !is_last_pair_ref(d)) {  // nothing further goes back to a temporary
+        x->count = 0;
+        if (a != NIL) a->count--;
+        if (d != NIL) d->count--;
+        return;
+    }
     size_t base = work.size;
     unprotect_spine(x);
     while (work.size > base) unprotect_spine(work.pop());

@@ -71,6 +71,15 @@ struct ArgList : GuardLink {
     }
 };
 
+// Borrowed, for a cell known to be a symbol: its count alone goes up and down.
+struct SymbolBorrowed : GuardLink {
+    Cell *p;
+    [[gnu::always_inline]] explicit SymbolBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
+    [[gnu::always_inline]] ~SymbolBorrowed() { p->count--; }
+    SymbolBorrowed(const SymbolBorrowed &) = delete;
+    SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
+};
+
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
     Owned args(l);
@@ -139,7 +148,7 @@ Cell *evlis(Cell *args) {
 // the trace nor the pattern hook on. The references kept are those of the
 // general path: the symbol, its value, the argument list and the result.
 inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
-    Borrowed p(f);
+    SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v);
     Owned l(evlis(args));
     Cell *r0;
@@ -158,7 +167,7 @@ inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
 // The same for a symbol naming a special form, which takes its arguments as
 // they are: the symbol and its value are kept while it runs.
 inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
-    Borrowed p(f);
+    SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v);
     Protected r(v->fn(args));
     pv.drop();
