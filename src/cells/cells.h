@@ -328,6 +328,15 @@ struct Borrowed : GuardLink {
     operator Cell *() const { return p; }
 };
 
+// Borrowed, for a cell known to be a SYMBOL: its count alone goes up and down.
+struct SymbolBorrowed : GuardLink {
+    Cell *p;
+    [[gnu::always_inline]] explicit SymbolBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
+    [[gnu::always_inline]] ~SymbolBorrowed() { p->count--; }
+    SymbolBorrowed(const SymbolBorrowed &) = delete;
+    SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
+};
+
 // ---------------------------------------------------------------- roots and audit
 // Module variables holding a counted reference for the whole run register
 // their slot, so the audit can account for them.

@@ -71,15 +71,6 @@ struct ArgList : GuardLink {
     }
 };
 
-// Borrowed, for a cell known to be a symbol: its count alone goes up and down.
-struct SymbolBorrowed : GuardLink {
-    Cell *p;
-    [[gnu::always_inline]] explicit SymbolBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
-    [[gnu::always_inline]] ~SymbolBorrowed() { p->count--; }
-    SymbolBorrowed(const SymbolBorrowed &) = delete;
-    SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
-};
-
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
     Owned args(l);
@@ -144,21 +135,15 @@ Cell *evlis(Cell *args) {
     return list.take();
 }
 
-// The common call: a symbol naming a built-in subr or a lambda, with neither
-// the trace nor the pattern hook on. The references kept are those of the
-// general path: the symbol, its value, the argument list and the result.
-inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
+// The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
+// with neither the trace nor the pattern hook on. The references kept are
+// those of the general path: the symbol, its value, the argument list and
+// the result.
+inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v);
     Owned l(evlis(args));
-    Cell *r0;
-    if (v->type == SUBR) {
-        r0 = v->fn(l);
-    } else {
-        Cell *rest = CDR(v);
-        r0 = applylambda(CDR(rest), CAR(rest), l);
-    }
-    Protected r(r0);
+    Protected r(v->fn(l));
     l.drop_list();
     pv.drop();
     return r.give();
@@ -174,15 +159,13 @@ inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
     return r.give();
 }
 
-Cell *evcall(Cell *f, Cell *args) {
-    stack_check();
+namespace {
+// Every other call: a symbol naming any other function object, the trace or
+// the pattern hook on, a function object in the function position. The stack
+// has been checked by evcall.
+[[gnu::noinline]] Cell *evcall_general(Cell *f, Cell *args) {
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
-        if (!extensions_flag) {
-            if (v->type == SUBR || (v->type == PAIR && v->car == sym_lambda))
-                return call_named(f, v, args);
-            if (v->type == FSUBR) return call_special(f, v, args);
-        }
         // The symbol's value is the function: kept, with the symbol, while it runs.
         value_of(f);
         if (v == f) not_a_function(f);
@@ -197,6 +180,18 @@ Cell *evcall(Cell *f, Cell *args) {
     if (Cell *r = call_value(f, args)) return r;
     if (!is_identifier(f) && f != NIL) not_a_function(f);
     return call_with_value_of(f, args, false);
+}
+}  // namespace
+
+Cell *evcall(Cell *f, Cell *args) {
+    stack_check();
+    if (f->type == SYMBOL && !trace_flag && !extensions_flag) {
+        Cell *v = f->car;
+        if (v->type == SUBR) return call_subr(f, v, args);
+        if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
+        if (v->type == FSUBR) return call_special(f, v, args);
+    }
+    return evcall_general(f, args);
 }
 
 Cell *apply(Cell *f, Cell *l) {

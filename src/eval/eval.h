@@ -33,6 +33,10 @@ Cell *eval_trace_exit(Cell *v);      // v, after its closing trace line
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
+// The call of a symbol f whose value v is a lambda, untraced: f, v, the
+// counted argument list, the save list and the result are kept as apply
+// and applylambda keep them. temp or held; !
+Cell *call_lambda(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).

@@ -56,9 +56,13 @@ void setlis(Cell *lambda_list, Cell *args) {
     if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 
-void restorelis(Cell *saved) {
+namespace {
+[[gnu::always_inline]] inline void restore_saved(Cell *saved) {
     for (Cell *p = saved; p != NIL; p = p->cdr) set_value(p->car->car, p->car->cdr);
 }
+}  // namespace
+
+void restorelis(Cell *saved) { restore_saved(saved); }
 
 namespace {
 // The save list of a call, built counted: (symbol . previous value) for each
@@ -83,7 +87,7 @@ struct SaveList : GuardLink {
 
 // True when the lambda list is a proper list of plain symbols, neither
 // &optional nor &rest among them: then binding needs no special cases.
-bool save_parameters(SaveList &saved, Cell *lambda_list) {
+[[gnu::always_inline]] inline bool save_parameters(SaveList &saved, Cell *lambda_list) {
     if (lambda_list == NIL) return false;
     if (lambda_list->type != PAIR) {
         if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
@@ -103,7 +107,7 @@ bool save_parameters(SaveList &saved, Cell *lambda_list) {
 
 // setlis for a lambda list save_parameters found plain: the same stores and
 // the same reports. !
-void bind_plain(Cell *lambda_list, Cell *args) {
+[[gnu::always_inline]] inline void bind_plain(Cell *lambda_list, Cell *args) {
     for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
         if (args == NIL) lisp_error("setlis: missing args in function", p);
         Cell *sym = p->car;
@@ -122,9 +126,29 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
     else setlis(lambda_list, args);
     Protected r(progn_inline(body));
-    restorelis(saved.head);
+    restore_saved(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
     c_release_list(s);
+    return r.give();
+}
+
+[[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {
+    SymbolBorrowed p(f);
+    Protected pv(v);
+    Owned l(evlis(args));
+    Cell *rest = CDR(v);
+    Cell *lambda_list = CAR(rest);
+    Cell *body = CDR(rest);
+    SaveList saved;
+    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, l);
+    else setlis(lambda_list, l);
+    Protected r(progn_inline(body));
+    restore_saved(saved.head);
+    Cell *s = saved.head;
+    saved.head = NIL;
+    c_release_list(s);
+    l.drop_list();
+    pv.drop();
     return r.give();
 }
