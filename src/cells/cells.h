@@ -97,6 +97,15 @@ extern Cell *free_head;
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
+// c_free for a pool cell known to be neither NIL nor a chunk chain.
+[[gnu::always_inline]] inline void c_free_cell(Cell *c) {
+    pool.free++;
+    c->count = 0;
+    c->type = PAIR;
+    c->car = &nil_cell;
+    c->cdr = free_head;
+    free_head = c;
+}
 [[gnu::always_inline]] inline void c_free(Cell *c) {
     if (c == &nil_cell) return;
     if (c->type == CHAIN) {
@@ -245,14 +254,14 @@ inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to 
             if (c_last_ref(x) || c_last_ref(y)) break;
             c_drop_leaf(x);
             c_drop_leaf(y);
-            c_free(a);
+            c_free_cell(a);
         } else if (c_last_ref(a)) {
             break;
         } else {
             c_drop_leaf(a);
         }
         Cell *next = p->cdr;
-        c_free(p);
+        c_free_cell(p);
         p = next;
     }
     c_release(p);

@@ -131,7 +131,11 @@ Cell *evlis(Cell *args) {
     if (args == NIL) return NIL;
     stack_check();
     ArgList list;
-    for (Cell *p = args; p != NIL; p = CDR(p)) list.add(eval(CAR(p)));
+    Cell *p = args;
+    do {
+        list.add(eval(CAR(p)));
+        p = CDR(p);
+    } while (p != NIL);
     return list.take();
 }
 
