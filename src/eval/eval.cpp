@@ -154,8 +154,10 @@ inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
 }
 
 // The same for a symbol naming a special form, which takes its arguments as
-// they are: the symbol and its value are kept while it runs.
+// they are: the symbol and its value are kept while it runs. quote runs no
+// code and frees nothing, so what it would keep is given back unseen.
 inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
+    if (v->fn == fsubr_quote) return CAR(args);
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v);
     Protected r(v->fn(args));

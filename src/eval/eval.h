@@ -38,6 +38,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; 
 // and applylambda keep them. temp or held; !
 Cell *call_lambda(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
+Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
 // The forms list is kept while it runs, so a function that redefines itself

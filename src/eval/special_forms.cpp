@@ -6,8 +6,9 @@
 
 Cell *progn(Cell *forms) { return progn_inline(forms); }
 
-namespace {
 Cell *fsubr_quote(Cell *args) { return CAR(args); }
+
+namespace {
 Cell *fsubr_progn(Cell *args) { return progn(args); }
 
 Cell *fsubr_cond(Cell *args) {
