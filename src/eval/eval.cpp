@@ -5,6 +5,7 @@
 // on the general path, so counts seen by ccr and at the prompt do not change.
 #include <cstdio>
 #include "eval/eval.h"
+#include "eval/evlis.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
@@ -49,27 +50,6 @@ void trace_apply(Cell *f, Cell *l) {
     print_cell(out, l, PLAIN);
     out->put('\n');
 }
-
-// A list of evaluated arguments under construction: every pair counted once
-// and each value counted once; an error part-way gives back what was built.
-struct ArgList : GuardLink {
-    Cell *head = NIL, *tail = NIL;
-    ArgList() : GuardLink(&head) {}
-    ~ArgList() { c_release(head); }
-    void add(Cell *v) {
-        Cell *pair = c_newcell();
-        pair->car = c_protect(v);
-        pair->count = 1;
-        if (head == NIL) head = pair;
-        else tail->cdr = pair;
-        tail = pair;
-    }
-    Cell *take() {
-        Cell *l = head;
-        head = NIL;
-        return l;
-    }
-};
 
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
@@ -127,17 +107,8 @@ Cell *eval_traced(Cell *x) {
     return trace_flag ? eval_trace_exit(v) : v;
 }
 
-Cell *evlis(Cell *args) {
-    if (args == NIL) return NIL;
-    stack_check();
-    ArgList list;
-    Cell *p = args;
-    do {
-        list.add(eval(CAR(p)));
-        p = CDR(p);
-    } while (p != NIL);
-    return list.take();
-}
+Cell *evlis(Cell *args) { return evlis_inline(args); }
+
 
 // The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
 // with neither the trace nor the pattern hook on. The references kept are
@@ -146,7 +117,7 @@ Cell *evlis(Cell *args) {
 inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v);
-    Owned l(evlis(args));
+    Owned l(evlis_inline(args));
     Protected r(v->fn(l));
     l.drop_list();
     pv.drop();

@@ -3,6 +3,7 @@
 // values go back when the body returns. An unwind does not restore them (the
 // interpreter's documented behaviour) but gives back the save list.
 #include "eval/eval.h"
+#include "eval/evlis.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -136,7 +137,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {
     SymbolBorrowed p(f);
     Protected pv(v);
-    Owned l(evlis(args));
+    Owned l(evlis_inline(args));
     Cell *rest = CDR(v);
     Cell *lambda_list = CAR(rest);
     Cell *body = CDR(rest);
