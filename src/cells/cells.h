@@ -294,6 +294,8 @@ struct GuardLink {
 struct Protected : GuardLink {
     Cell *p;
     [[gnu::always_inline]] explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    struct Atom {};  // the cell is neither a pair nor a constant: only its count goes up
+    [[gnu::always_inline]] Protected(Cell *c, Atom) : GuardLink(&p), p(c) { c->count++; }
     [[gnu::always_inline]] ~Protected() { c_release(p); }
     Cell *get() const { return p; }
     operator Cell *() const { return p; }

@@ -116,7 +116,7 @@ Cell *evlis(Cell *args) { return evlis_inline(args); }
 // the result.
 inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
     SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v);
+    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
     Owned l(evlis_inline(args));
     Protected r(v->fn(l));
     l.drop_list();
@@ -130,7 +130,7 @@ inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
 inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
     if (v->fn == fsubr_quote) return CAR(args);
     SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v);
+    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
     Protected r(v->fn(args));
     pv.drop();
     return r.give();
