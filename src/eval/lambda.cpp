@@ -75,7 +75,9 @@ struct SaveList : GuardLink {
     ~SaveList() { c_release(head); }
     void add(Cell *sym) {
         Cell *entry = c_newcell();
-        entry->car = c_protect(sym);
+        if (sym->type == SYMBOL) sym->count++;  // as c_protect counts a symbol
+        else c_protect(sym);
+        entry->car = sym;
         entry->cdr = c_protect(sym->car);
         entry->count = 1;
         Cell *pair = c_newcell();
