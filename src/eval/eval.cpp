@@ -1,8 +1,9 @@
 // eval, evcall, apply and evlis: the calling convention every built-in
 // follows, the three kinds of user function, the trace and the pattern hook.
-// The common calls (a symbol naming a built-in or a lambda) take the shortest
-// path; every reference the evaluator keeps while a call runs is the same as
-// on the general path, so counts seen by ccr and at the prompt do not change.
+// The common calls (a symbol naming a built-in, a special form or a lambda)
+// take the shortest path; every reference the evaluator keeps while a call
+// runs is the same as on the general path, so counts seen by ccr and at the
+// prompt do not change.
 #include <cstdio>
 #include "eval/eval.h"
 #include "eval/evlis.h"
@@ -114,7 +115,7 @@ Cell *evlis(Cell *args) { return evlis_inline(args); }
 // with neither the trace nor the pattern hook on. The references kept are
 // those of the general path: the symbol, its value, the argument list and
 // the result.
-inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
+inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
     Owned l(evlis_inline(args));
@@ -127,7 +128,7 @@ inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {
 // The same for a symbol naming a special form, which takes its arguments as
 // they are: the symbol and its value are kept while it runs. quote runs no
 // code and frees nothing, so what it would keep is given back unseen.
-inline Cell *call_special(Cell *f, Cell *v, Cell *args) {
+inline Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     if (v->fn == fsubr_quote) return CAR(args);
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
@@ -140,7 +141,7 @@ namespace {
 // Every other call: a symbol naming any other function object, the trace or
 // the pattern hook on, a function object in the function position. The stack
 // has been checked by evcall.
-[[gnu::noinline]] Cell *evcall_general(Cell *f, Cell *args) {
+[[gnu::noinline]] Cell *evcall_general(Cell *f, Cell *args) {  // temp or held; !
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
         // The symbol's value is the function: kept, with the symbol, while it runs.

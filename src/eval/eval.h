@@ -14,7 +14,7 @@ extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 // Results carry no reference for the caller: a temporary or a held cell.
 Cell *evcall(Cell *f, Cell *args);   // temp or held; !
 Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
-Cell *eval_trace_exit(Cell *v);      // v, after its closing trace line
+Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after its closing trace line
 [[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
 
 // An atom is read on the spot; a form is called through evcall. A form that

@@ -136,7 +136,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     return r.give();
 }
 
-[[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {
+[[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);
     Protected pv(v);
     Owned l(evlis_inline(args));
