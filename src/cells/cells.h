@@ -97,6 +97,15 @@ extern Cell *free_head;
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
+// c_free for a pool cell known to be neither NIL nor a chunk chain.
+[[gnu::always_inline]] inline void c_free_cell(Cell *c) {
+    pool.free++;
+    c->count = 0;
+    c->type = PAIR;
+    c->car = &nil_cell;
+    c->cdr = free_head;
+    free_head = c;
+}
 [[gnu::always_inline]] inline void c_free(Cell *c) {
     if (c == &nil_cell) return;
     if (c->type == CHAIN) {
@@ -127,7 +136,13 @@ Cell *pool_static_cell(size_t i);
     c->cdr = cdr;
     return c;
 }
-Cell *c_fixnum(int16_t v);            // temp; !
+[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) {  // temp; !
+    Cell *c = c_newcell();
+    c->type = FIXNUM;
+    c->car = nullptr;
+    c->fix = v;
+    return c;
+}
 Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
 Cell *c_chainnode(Cell *chunk);       // temp; !
@@ -187,7 +202,7 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 void protect_walk(Cell *x);    // x: a temporary pair
 void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
-void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
+inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
 
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (x->type == PAIR && x->count == 0) {
@@ -219,6 +234,39 @@ void free_atom(Cell *x);       // x: a cell at 0 that refers to no cell
     else free_atom(x);
 }
 
+// c_release of a list, the common shape freed on the spot: pairs nothing else
+// holds whose elements are atoms or pairs of two atoms (an argument list, a
+// save list). At anything else the walk takes over from that pair, so cells
+// are freed in the same order as by c_release.
+[[gnu::always_inline]] inline bool c_last_ref(Cell *x) {
+    return (x->type == PAIR || x->type == SYMBOL) && x->count == 1;
+}
+[[gnu::always_inline]] inline void c_drop_leaf(Cell *x) {  // x: not c_last_ref
+    uint8_t type = x->type;
+    if (type == CONSTANT) return;
+    if (--x->count == 0 && type != PAIR) free_atom(x);
+}
+[[gnu::always_inline]] inline void c_release_list(Cell *p) {
+    while (p->type == PAIR && p->count == 1) {
+        Cell *a = p->car;
+        if (a->type == PAIR && a->count == 1) {
+            Cell *x = a->car, *y = a->cdr;
+            if (c_last_ref(x) || c_last_ref(y)) break;
+            c_drop_leaf(x);
+            c_drop_leaf(y);
+            c_free_cell(a);
+        } else if (c_last_ref(a)) {
+            break;
+        } else {
+            c_drop_leaf(a);
+        }
+        Cell *next = p->cdr;
+        c_free_cell(p);
+        p = next;
+    }
+    c_release(p);
+}
+
 // ---------------------------------------------------------------- surgery
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
@@ -246,6 +294,8 @@ struct GuardLink {
 struct Protected : GuardLink {
     Cell *p;
     [[gnu::always_inline]] explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
+    struct Atom {};  // the cell is neither a pair nor a constant: only its count goes up
+    [[gnu::always_inline]] Protected(Cell *c, Atom) : GuardLink(&p), p(c) { c->count++; }
     [[gnu::always_inline]] ~Protected() { c_release(p); }
     Cell *get() const { return p; }
     operator Cell *() const { return p; }
@@ -275,6 +325,11 @@ struct Owned : GuardLink {
         p = NIL;
         c_release(old);
     }
+    [[gnu::always_inline]] void drop_list() {  // drop, for a list as c_release_list takes it
+        Cell *old = p;
+        p = NIL;
+        c_release_list(old);
+    }
 };
 
 struct Borrowed : GuardLink {
@@ -282,6 +337,15 @@ struct Borrowed : GuardLink {
     [[gnu::always_inline]] explicit Borrowed(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
     [[gnu::always_inline]] ~Borrowed() { c_unprotect(p); }
     operator Cell *() const { return p; }
+};
+
+// Borrowed, for a cell known to be a SYMBOL: its count alone goes up and down.
+struct SymbolBorrowed : GuardLink {
+    Cell *p;
+    [[gnu::always_inline]] explicit SymbolBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
+    [[gnu::always_inline]] ~SymbolBorrowed() { p->count--; }
+    SymbolBorrowed(const SymbolBorrowed &) = delete;
+    SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
 };
 
 // ---------------------------------------------------------------- roots and audit

@@ -2,14 +2,6 @@
 #include <cstring>
 #include "cells/cells.h"
 
-Cell *c_fixnum(int16_t v) {
-    Cell *c = c_newcell();
-    c->type = FIXNUM;
-    c->car = nullptr;
-    c->fix = v;
-    return c;
-}
-
 Cell *c_float(float v) {
     Cell *c = c_newcell();
     c->type = FLOAT;

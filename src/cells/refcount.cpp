@@ -81,7 +81,7 @@ inline bool drop_small_pair(Cell *c) {
     if (is_last_pair_ref(a) || is_last_pair_ref(d)) return false;
     drop(a);
     drop(d);
-    c_free(c);
+    c_free_cell(c);  // a pair
     return true;
 }
 
@@ -89,7 +89,7 @@ void release_one(Cell *p) {
     for (;;) {
         if (p->type == SYMBOL) {  // count already at 0
             Cell *value = p->car, *plist = p->cdr;
-            c_free(p);
+            c_free_cell(p);  // a symbol
             drop(value);
             if (plist->type != PAIR || plist->count != 1) {
                 drop(plist);
@@ -102,7 +102,7 @@ void release_one(Cell *p) {
         Cell *next = p->cdr;
         Cell *a = p->car;
         if (!is_last_pair_ref(a) || !drop_small_pair(a)) drop(a);
-        c_free(p);
+        c_free_cell(p);  // a pair
         if (next->type != PAIR || next->count != 1) {
             drop(next);
             return;
@@ -112,15 +112,29 @@ void release_one(Cell *p) {
 }
 }  // namespace
 
-void free_atom(Cell *x) { c_free(x); }
+inline bool is_temp_pair(Cell *c) { return c->type == PAIR && c->count == 0; }
 
 void protect_walk(Cell *x) {
+    Cell *a = x->car, *d = x->cdr;
+    if (!is_temp_pair(a) && !is_temp_pair(d)) {  // a pair of counted cells or atoms
+        x->count = 1;
+        bump(a);
+        bump(d);
+        return;
+    }
     size_t base = work.size;
     protect_spine(x);
     while (work.size > base) protect_spine(work.pop());
 }
 
 void unprotect_walk(Cell *x) {
+    Cell *a = x->car, *d = x->cdr;
+    if (!is_last_pair_ref(a) && !is_last_pair_ref(d)) {  // nothing further goes back to a temporary
+        x->count = 0;
+        if (a != NIL) a->count--;
+        if (d != NIL) d->count--;
+        return;
+    }
     size_t base = work.size;
     unprotect_spine(x);
     while (work.size > base) unprotect_spine(work.pop());

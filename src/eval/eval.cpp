@@ -1,10 +1,12 @@
 // eval, evcall, apply and evlis: the calling convention every built-in
 // follows, the three kinds of user function, the trace and the pattern hook.
-// The common calls (a symbol naming a built-in or a lambda) take the shortest
-// path; every reference the evaluator keeps while a call runs is the same as
-// on the general path, so counts seen by ccr and at the prompt do not change.
+// The common calls (a symbol naming a built-in, a special form or a lambda)
+// take the shortest path; every reference the evaluator keeps while a call
+// runs is the same as on the general path, so counts seen by ccr and at the
+// prompt do not change.
 #include <cstdio>
 #include "eval/eval.h"
+#include "eval/evlis.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
@@ -26,11 +28,9 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
-[[noreturn]] void unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
-
 inline Cell *value_of(Cell *x) {
     Cell *v = x->car;
-    if (v == &unbound_cell) unbound(x);
+    if (v == &unbound_cell) report_unbound(x);
     return v;
 }
 
@@ -40,23 +40,6 @@ inline Cell *eval_value(Cell *x) {
     return x;
 }
 
-// The closing line is written whenever tracing is on at the end, also for an
-// evaluation that began untraced: the (dump 1) that switches tracing on shows
-// its own result and leaves the depth one lower.
-Cell *trace_exit(Cell *v) {
-    trace_line("eval=", v);
-    trace_depth--;
-    std_out()->put('\n');
-    return v;
-}
-
-Cell *eval_traced(Cell *x) {
-    trace_depth++;
-    trace_line("eval:", x);
-    std_out()->put('\n');
-    Cell *v = eval_value(x);
-    return trace_flag ? trace_exit(v) : v;
-}
 
 void trace_apply(Cell *f, Cell *l) {
     char buf[32];
@@ -69,32 +52,11 @@ void trace_apply(Cell *f, Cell *l) {
     out->put('\n');
 }
 
-// A list of evaluated arguments under construction: every pair counted once
-// and each value counted once; an error part-way gives back what was built.
-struct ArgList : GuardLink {
-    Cell *head = NIL, *tail = NIL;
-    ArgList() : GuardLink(&head) {}
-    ~ArgList() { c_release(head); }
-    void add(Cell *v) {
-        Cell *pair = c_newcell();
-        pair->car = c_protect(v);
-        pair->count = 1;
-        if (head == NIL) head = pair;
-        else tail->cdr = pair;
-        tail = pair;
-    }
-    Cell *take() {
-        Cell *l = head;
-        head = NIL;
-        return l;
-    }
-};
-
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
     Owned args(l);
     Protected r(apply(f, args));
-    args.drop();  // the list goes first: the result may be one of its elements
+    args.drop_list();  // the list goes first: the result may be one of its elements
     return r.give();
 }
 
@@ -126,46 +88,62 @@ inline Cell *call_value(Cell *f, Cell *args) {
 }
 }  // namespace
 
-Cell *eval(Cell *x) {
-    if (trace_flag) return eval_traced(x);
+[[noreturn]] void report_unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
+
+// The closing line is written whenever tracing is on at the end, also for an
+// evaluation that began untraced: the (dump 1) that switches tracing on shows
+// its own result and leaves the depth one lower.
+Cell *eval_trace_exit(Cell *v) {
+    trace_line("eval=", v);
+    trace_depth--;
+    std_out()->put('\n');
+    return v;
+}
+
+Cell *eval_traced(Cell *x) {
+    trace_depth++;
+    trace_line("eval:", x);
+    std_out()->put('\n');
     Cell *v = eval_value(x);
-    return trace_flag ? trace_exit(v) : v;
+    return trace_flag ? eval_trace_exit(v) : v;
 }
 
-Cell *evlis(Cell *args) {
-    if (args == NIL) return NIL;
-    stack_check();
-    ArgList list;
-    for (Cell *p = args; p != NIL; p = CDR(p)) list.add(eval(CAR(p)));
-    return list.take();
-}
+Cell *evlis(Cell *args) { return evlis_inline(args); }
 
-// The common call: a symbol naming a built-in subr or a lambda, with neither
-// the trace nor the pattern hook on. The references kept are those of the
-// general path: the symbol, its value, the argument list and the result.
-inline Cell *call_named(Cell *f, Cell *v, Cell *args) {
-    Borrowed p(f);
-    Protected pv(v);
-    Owned l(evlis(args));
-    Cell *r0;
-    if (v->type == SUBR) {
-        r0 = v->fn(l);
-    } else {
-        Cell *rest = CDR(v);
-        r0 = applylambda(CDR(rest), CAR(rest), l);
-    }
-    Protected r(r0);
-    l.drop();
+
+// The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
+// with neither the trace nor the pattern hook on. The references kept are
+// those of the general path: the symbol, its value, the argument list and
+// the result.
+inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    SymbolBorrowed p(f);  // f: a SYMBOL
+    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Owned l(evlis_inline(args));
+    Protected r(v->fn(l));
+    l.drop_list();
     pv.drop();
     return r.give();
 }
 
-Cell *evcall(Cell *f, Cell *args) {
-    stack_check();
+// The same for a symbol naming a special form, which takes its arguments as
+// they are: the symbol and its value are kept while it runs. quote runs no
+// code and frees nothing, so what it would keep is given back unseen.
+inline Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    if (v->fn == fsubr_quote) return CAR(args);
+    SymbolBorrowed p(f);  // f: a SYMBOL
+    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Protected r(v->fn(args));
+    pv.drop();
+    return r.give();
+}
+
+namespace {
+// Every other call: a symbol naming any other function object, the trace or
+// the pattern hook on, a function object in the function position. The stack
+// has been checked by evcall.
+[[gnu::noinline]] Cell *evcall_general(Cell *f, Cell *args) {  // temp or held; !
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
-        if (!extensions_flag && (v->type == SUBR || (v->type == PAIR && v->car == sym_lambda)))
-            return call_named(f, v, args);
         // The symbol's value is the function: kept, with the symbol, while it runs.
         value_of(f);
         if (v == f) not_a_function(f);
@@ -180,6 +158,18 @@ Cell *evcall(Cell *f, Cell *args) {
     if (Cell *r = call_value(f, args)) return r;
     if (!is_identifier(f) && f != NIL) not_a_function(f);
     return call_with_value_of(f, args, false);
+}
+}  // namespace
+
+Cell *evcall(Cell *f, Cell *args) {
+    stack_check();
+    if (f->type == SYMBOL && !trace_flag && !extensions_flag) {
+        Cell *v = f->car;
+        if (v->type == SUBR) return call_subr(f, v, args);
+        if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
+        if (v->type == FSUBR) return call_special(f, v, args);
+    }
+    return evcall_general(f, args);
 }
 
 Cell *apply(Cell *f, Cell *l) {

@@ -2,6 +2,7 @@
 // the special forms, the list primitives and predicates, the diagnostics.
 #pragma once
 #include "cells/cells.h"
+#include "toplevel/toplevel.h"
 
 // ---------------------------------------------------------------- state
 extern int16_t trace_flag;
@@ -11,12 +12,48 @@ extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation
 // Results carry no reference for the caller: a temporary or a held cell.
-Cell *eval(Cell *x);                 // temp or held; !
 Cell *evcall(Cell *f, Cell *args);   // temp or held; !
+Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
+Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after its closing trace line
+[[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
+
+// An atom is read on the spot; a form is called through evcall. A form that
+// switches the trace on shows its own result. temp or held; !
+[[gnu::always_inline]] inline Cell *eval(Cell *x) {
+    if (trace_flag) return eval_traced(x);
+    if (x->type == PAIR) {
+        Cell *v = evcall(x->car, x->cdr);
+        return trace_flag ? eval_trace_exit(v) : v;
+    }
+    if (x->type != SYMBOL && x->type != CONSTANT) return x;
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    return v;
+}
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
+// The call of a symbol f whose value v is a lambda, untraced: f, v, the
+// counted argument list, the save list and the result are kept as apply
+// and applylambda keep them. temp or held; !
+Cell *call_lambda(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
+Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
+
+// progn, for the evaluator's own callers (a lambda's body, a cond clause).
+// The forms list is kept while it runs, so a function that redefines itself
+// finishes its current body with the old forms. temp or held; !
+[[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
+    stack_check();  // loops run their bodies here
+    if (forms->type != PAIR) return NIL;
+    Borrowed keep(forms);
+    Protected r(eval(forms->car));
+    for (Cell *p = CDR(forms); p != NIL; p = CDR(p)) {
+        r.drop();  // the previous value goes before the next form runs
+        r.reset(eval(CAR(p)));
+    }
+    return r.give();
+}
 
 // ---------------------------------------------------------------- binding
 Cell *savelis(Cell *lambda_list);    // temp; !

@@ -3,6 +3,7 @@
 // values go back when the body returns. An unwind does not restore them (the
 // interpreter's documented behaviour) but gives back the save list.
 #include "eval/eval.h"
+#include "eval/evlis.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -56,9 +57,13 @@ void setlis(Cell *lambda_list, Cell *args) {
     if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 
-void restorelis(Cell *saved) {
+namespace {
+[[gnu::always_inline]] inline void restore_saved(Cell *saved) {
     for (Cell *p = saved; p != NIL; p = p->cdr) set_value(p->car->car, p->car->cdr);
 }
+}  // namespace
+
+void restorelis(Cell *saved) { restore_saved(saved); }
 
 namespace {
 // The save list of a call, built counted: (symbol . previous value) for each
@@ -70,7 +75,9 @@ struct SaveList : GuardLink {
     ~SaveList() { c_release(head); }
     void add(Cell *sym) {
         Cell *entry = c_newcell();
-        entry->car = c_protect(sym);
+        if (sym->type == SYMBOL) sym->count++;  // as c_protect counts a symbol
+        else c_protect(sym);
+        entry->car = sym;
         entry->cdr = c_protect(sym->car);
         entry->count = 1;
         Cell *pair = c_newcell();
@@ -81,29 +88,70 @@ struct SaveList : GuardLink {
     }
 };
 
-void save_parameters(SaveList &saved, Cell *lambda_list) {
-    if (lambda_list == NIL) return;
+// True when the lambda list is a proper list of plain symbols, neither
+// &optional nor &rest among them: then binding needs no special cases.
+[[gnu::always_inline]] inline bool save_parameters(SaveList &saved, Cell *lambda_list) {
+    if (lambda_list == NIL) return false;
     if (lambda_list->type != PAIR) {
         if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
         saved.add(lambda_list);
-        return;
+        return false;
     }
+    bool plain = true;
     for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
-        Cell *sym = param_symbol(CAR(p));
+        Cell *spec = CAR(p);
+        Cell *sym = param_symbol(spec);
         if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
+        if (spec->type != SYMBOL || spec == sym_optional || spec == sym_rest) plain = false;
         saved.add(sym);
     }
+    return plain;
+}
+
+// setlis for a lambda list save_parameters found plain: the same stores and
+// the same reports. !
+[[gnu::always_inline]] inline void bind_plain(Cell *lambda_list, Cell *args) {
+    for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
+        if (args == NIL) lisp_error("setlis: missing args in function", p);
+        Cell *sym = p->car;
+        Cell *v = c_protect(CAR(args));
+        Cell *old = sym->car;
+        sym->car = v;
+        c_release(old);
+        args = CDR(args);
+    }
+    if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 }  // namespace
 
 Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     SaveList saved;
-    save_parameters(saved, lambda_list);
-    setlis(lambda_list, args);
-    Protected r(progn(body));
-    restorelis(saved.head);
+    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
+    else setlis(lambda_list, args);
+    Protected r(progn_inline(body));
+    restore_saved(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
-    c_release(s);
+    c_release_list(s);
+    return r.give();
+}
+
+[[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    SymbolBorrowed p(f);
+    Protected pv(v);
+    Owned l(evlis_inline(args));
+    Cell *rest = CDR(v);
+    Cell *lambda_list = CAR(rest);
+    Cell *body = CDR(rest);
+    SaveList saved;
+    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, l);
+    else setlis(lambda_list, l);
+    Protected r(progn_inline(body));
+    restore_saved(saved.head);
+    Cell *s = saved.head;
+    saved.head = NIL;
+    c_release_list(s);
+    l.drop_list();
+    pv.drop();
     return r.give();
 }

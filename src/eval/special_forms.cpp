@@ -4,22 +4,11 @@
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
 
-// The forms list is kept while it runs, so a function that redefines itself
-// finishes its current body with the old forms.
-Cell *progn(Cell *forms) {
-    stack_check();  // loops run their bodies here
-    if (forms->type != PAIR) return NIL;
-    Borrowed keep(forms);
-    Protected r(NIL);
-    for (Cell *p = forms; p != NIL; p = CDR(p)) {
-        r.drop();  // the previous value goes before the next form runs
-        r.reset(eval(CAR(p)));
-    }
-    return r.give();
-}
+Cell *progn(Cell *forms) { return progn_inline(forms); }
+
+Cell *fsubr_quote(Cell *args) { return CAR(args); }
 
 namespace {
-Cell *fsubr_quote(Cell *args) { return CAR(args); }
 Cell *fsubr_progn(Cell *args) { return progn(args); }
 
 Cell *fsubr_cond(Cell *args) {
@@ -28,7 +17,7 @@ Cell *fsubr_cond(Cell *args) {
         Protected v(eval(CAR(clause)));
         if (v.get() == NIL) continue;
         if (CDR(clause) != NIL) {
-            Protected r(progn(CDR(clause)));
+            Protected r(progn_inline(CDR(clause)));
             v.drop();
             return r.give();
         }
@@ -64,7 +53,7 @@ Cell *fsubr_do_while(Cell *args) {
         Protected test(eval(CAR(args)));
         if (test.get() == NIL) break;
         r.drop();
-        r.reset(progn(CDR(args)));
+        r.reset(progn_inline(CDR(args)));
     }
     return r.give();
 }
@@ -77,12 +66,12 @@ Cell *fsubr_do_until(Cell *args) {
         Protected test(eval(CAR(clause)));
         if (test.get() != NIL) {
             r.drop();
-            r.reset(progn(CDR(clause)));
+            r.reset(progn_inline(CDR(clause)));
             test.drop();
             return r.give();
         }
         r.drop();
-        r.reset(progn(CDR(args)));
+        r.reset(progn_inline(CDR(args)));
     }
 }
 }  // namespace

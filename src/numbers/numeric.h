@@ -38,4 +38,16 @@ inline Cell *new_float(double v) {
     if (std::isnan(v)) return c_float(std::numeric_limits<float>::quiet_NaN());
     return c_float((float)v);
 }
+// The common call of a two-argument built-in: exactly two fixnums. Gives
+// op's result, or nullptr for any other argument list, which then takes the
+// general path (and its reports). temp or held, as op gives it; !
+template <class Op>
+[[gnu::always_inline]] inline Cell *two_fixnums(Cell *args, Op op) {
+    if (args->type != PAIR) return nullptr;
+    Cell *rest = args->cdr;
+    if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
+    Cell *x = args->car, *y = rest->car;
+    if (x->type != FIXNUM || y->type != FIXNUM) return nullptr;
+    return op(x->fix, y->fix);
+}
 }  // namespace numeric

@@ -18,8 +18,18 @@ extern char *stack_limit;
 extern long fuzz_budget;
 [[noreturn]] void report_budget_exhausted();
 #endif
+// The stack pointer, read without making the caller keep a frame pointer.
+[[gnu::always_inline]] inline char *stack_position() {
+#if defined(__x86_64__)
+    char *sp;
+    asm volatile("mov %%rsp, %0" : "=r"(sp));
+    return sp;
+#else
+    return static_cast<char *>(__builtin_frame_address(0));
+#endif
+}
 inline void stack_check() {
-    if (static_cast<char *>(__builtin_frame_address(0)) < stack_limit) report_stack_exhausted();
+    if (stack_position() < stack_limit) report_stack_exhausted();
 #ifdef QUORVEX_FUZZ
     if (--fuzz_budget < 0) report_budget_exhausted();
 #endif
