@@ -204,7 +204,13 @@ void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
 
+// NIL's record is a mutable global, so the compiler cannot see that its type
+// is CONSTANT. A guard that has given its cell away holds NIL; on a cell the
+// compiler knows to be NIL the three calls below fold to nothing.
+#define QUORVEX_KNOWN_NIL(x) (__builtin_constant_p((x) == &nil_cell) && (x) == &nil_cell)
+
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
+    if (QUORVEX_KNOWN_NIL(x)) return x;
     if (x->type == PAIR && x->count == 0) {
         protect_walk(x);
     } else if (x->type != CONSTANT) {
@@ -216,12 +222,14 @@ inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to 
 }
 
 [[gnu::always_inline]] inline void c_unprotect(Cell *x) {
+    if (QUORVEX_KNOWN_NIL(x)) return;
     if (x == NIL) return;
     if (x->type == PAIR && x->count == 1) unprotect_walk(x);
     else x->count--;
 }
 
 [[gnu::always_inline]] inline void c_release(Cell *x) {
+    if (QUORVEX_KNOWN_NIL(x)) return;
     uint8_t type = x->type;
     if (type == CONSTANT) return;  // NIL included
     if (type == PAIR) {
