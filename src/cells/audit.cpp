@@ -80,11 +80,16 @@ AuditResult audit_cells() {
     const CellIndex index(cells);
     const size_t n = cells.size();
     std::vector<char> is_free(n, 0), owned(n, 0), seen(n, 0);
-    size_t free_seen = 0;
+    size_t free_seen = 0, free_not_blank = 0;
     for (Cell *p = pool_free_head(); p != NIL && free_seen <= n; p = p->cdr) {
         int64_t i = index.find(p);
         if (i >= 0) is_free[i] = 1;
+        if (p->type != PAIR || p->count != 0) free_not_blank++;  // c_newcell relies on both
         free_seen++;
+    }
+    if (free_not_blank) {
+        r.pool_errors++;
+        r.report += "a free cell that is not a pair at count 0\n";
     }
     if ((int64_t)free_seen != pool.free) {
         r.pool_errors++;

@@ -83,6 +83,8 @@ uint64_t pool_bytes_left();            // bytes still available under the limit
 
 // Takes a cell: from the free list, else one more from the heap under the
 // limit. temp; ! "no more free memory" (counters and free list untouched).
+// Every cell on the free list is a PAIR at count 0 (each way of freeing one
+// makes it so, and the audit checks it), so only its cdr needs setting.
 Cell *c_newcell_grow();
 extern Cell *free_head;
 [[gnu::always_inline]] inline Cell *c_newcell() {
@@ -91,8 +93,6 @@ extern Cell *free_head;
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
     free_head = c->cdr;
     c->cdr = &nil_cell;
-    c->type = PAIR;
-    c->count = 0;
     return c;
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
