@@ -118,7 +118,7 @@ Cell *evlis(Cell *args) { return evlis_inline(args); }
 inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    Owned l(evlis_inline(args));
+    Owned l(evlis_inline<true>(args));
     Protected r(v->fn(l));
     l.drop_list();
     pv.drop();

@@ -28,14 +28,39 @@ struct ArgList : GuardLink {
 };
 }  // namespace evlis_detail
 
-// evlis, inlined into the calls that build an argument list. !
+namespace evlis_detail {
+// eval of an argument: a quoted one, 'x, is (quote x) with quote still the
+// special form, and gives x as evcall would: quote runs no code, frees
+// nothing and keeps nothing that could be seen. temp or held; !
+[[gnu::always_inline]] inline Cell *eval_argument(Cell *x) {
+    if (trace_flag) return eval_traced(x);
+    if (x->type == PAIR) {
+        Cell *f = x->car;
+        if (f == wk(WK_QUOTE) && !extensions_flag && f->type == SYMBOL) {
+            Cell *v = f->car;
+            if (v->type == FSUBR && v->fn == fsubr_quote) return CAR(x->cdr);
+        }
+        Cell *r = evcall(f, x->cdr);
+        return trace_flag ? eval_trace_exit(r) : r;
+    }
+    if (x->type != SYMBOL && x->type != CONSTANT) return x;
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    return v;
+}
+}  // namespace evlis_detail
+
+// evlis, inlined into the calls that build an argument list; a built-in's
+// arguments (a key for put and get) are often quoted, a lambda's seldom. !
+template <bool QuotedArguments = false>
 [[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // a counted list
     if (args == NIL) return NIL;
     stack_check();
     evlis_detail::ArgList list;
     Cell *p = args;
     do {
-        list.add(eval(CAR(p)));
+        Cell *x = CAR(p);
+        list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
         p = CDR(p);
     } while (p != NIL);
     return list.take();
