@@ -66,6 +66,24 @@ namespace {
 void restorelis(Cell *saved) { restore_saved(saved); }
 
 namespace {
+// restore_saved for a save list given back right after: each previous value
+// goes back to its symbol with the entry's own reference, the entry keeping
+// NIL, so the value is neither counted again nor given back with the entry.
+// The same stores, reports and final counts. !
+[[gnu::always_inline]] inline void restore_moving(Cell *saved) {
+    for (Cell *p = saved; p != NIL; p = p->cdr) {
+        Cell *entry = p->car;
+        Cell *sym = entry->car;
+        if (sym->type != SYMBOL) refuse_set_value(sym);
+        Cell *old = sym->car;
+        sym->car = entry->cdr;
+        entry->cdr = NIL;
+        c_release(old);
+    }
+}
+}  // namespace
+
+namespace {
 // The save list of a call, built counted: (symbol . previous value) for each
 // element of the lambda list, the last one first, exactly as savelis makes
 // it and c_protect counts it; a report part-way gives back what was built.
@@ -129,7 +147,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
     else setlis(lambda_list, args);
     Protected r(progn_inline(body));
-    restore_saved(saved.head);
+    restore_moving(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
     c_release_list(s);
@@ -147,7 +165,7 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, l);
     else setlis(lambda_list, l);
     Protected r(progn_inline(body));
-    restore_saved(saved.head);
+    restore_moving(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
     c_release_list(s);
