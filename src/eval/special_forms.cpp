@@ -26,11 +26,20 @@ Cell *fsubr_cond(Cell *args) {
     return NIL;
 }
 
+// The value is kept while the break key is asked about and the name checked;
+// then that reference moves to the symbol (set_value, without counting the
+// value again and giving the guard's count back).
 Cell *fsubr_setq(Cell *args) {
     Protected v(eval(arg2(args)));
     if (take_break()) lisp_error("user break", NIL);
-    set_value(arg1(args), v);
-    return v.give();
+    Cell *symbol = arg1(args);
+    if (symbol->type != SYMBOL) refuse_set_value(symbol);
+    Cell *value = v.p;
+    v.p = NIL;
+    Cell *old = symbol->car;
+    symbol->car = value;
+    c_release(old);
+    return value;  // held by the symbol
 }
 
 // The new expression is kept while it is stored, so a refused name (a
