@@ -112,12 +112,7 @@ void c_free_chain(Cell *c);
         c_free_chain(c);
         return;
     }
-    pool.free++;
-    c->count = 0;
-    c->type = PAIR;
-    c->car = &nil_cell;
-    c->cdr = free_head;
-    free_head = c;
+    c_free_cell(c);
 }
 
 // Start-up of the cell store: the free list, the constants, the reader's symbols.

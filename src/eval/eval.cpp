@@ -193,7 +193,8 @@ Cell *apply(Cell *f, Cell *l) {
     case PAIR:
         if (f->car == sym_lambda || f->car == sym_lambdaq || f->car == sym_macro) {
             Cell *rest = CDR(f);
-            return applylambda(CDR(rest), CAR(rest), l);
+            Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
+            return applylambda(CDR(rest), lambda_list, l);
         }
         return call_with_value_of(f, l, true);
     default:

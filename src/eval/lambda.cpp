@@ -142,15 +142,24 @@ struct SaveList : GuardLink {
 }
 }  // namespace
 
-Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
+namespace {
+// Binds the parameters, runs the body and puts the old values back. The
+// body's value is kept by r, so the caller gives back what it holds first.
+[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *body, Cell *lambda_list, Cell *args) {
     SaveList saved;
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
     else setlis(lambda_list, args);
-    Protected r(progn_inline(body));
+    r.reset(progn_inline(body));
     restore_moving(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
     c_release_list(s);
+}
+}  // namespace
+
+Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
+    Protected r(NIL);
+    bind_run_restore(r, body, lambda_list, args);
     return r.give();
 }
 
@@ -159,16 +168,10 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     Protected pv(v);
     Owned l(evlis_inline(args));
     Cell *rest = CDR(v);
-    Cell *lambda_list = CAR(rest);
+    Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
     Cell *body = CDR(rest);
-    SaveList saved;
-    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, l);
-    else setlis(lambda_list, l);
-    Protected r(progn_inline(body));
-    restore_moving(saved.head);
-    Cell *s = saved.head;
-    saved.head = NIL;
-    c_release_list(s);
+    Protected r(NIL);
+    bind_run_restore(r, body, lambda_list, l);
     l.drop_list();
     pv.drop();
     return r.give();
