@@ -41,6 +41,7 @@ public:
 private:
     void flush_out();
     bool fill();
+    bool fill_from(const std::string &text, size_t &pos);  // the next part of a text
     int fdesc;
     int ident;
     bool readable, writable;

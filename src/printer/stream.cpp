@@ -84,15 +84,17 @@ void Stream::set_source(std::string_view text) {
     pushback = -1;
 }
 
+bool Stream::fill_from(const std::string &text, size_t &pos) {
+    size_t n = std::min(sizeof in_buf, text.size() - pos);
+    memcpy(in_buf, text.data() + pos, n);
+    pos += n;
+    in_pos = 0;
+    in_len = n;
+    return n > 0;
+}
+
 bool Stream::fill() {
-    if (has_source) {
-        size_t n = std::min(sizeof in_buf, source.size() - source_pos);
-        memcpy(in_buf, source.data() + source_pos, n);
-        source_pos += n;
-        in_pos = 0;
-        in_len = n;
-        return n > 0;
-    }
+    if (has_source) return fill_from(source, source_pos);
     if (kind == STD_IN && console_line && isatty(fdesc)) {
         std_out()->flush();
         if (console_pos >= console_pending.size()) {
@@ -100,12 +102,7 @@ bool Stream::fill() {
             console_pos = 0;
             if (!console_line(console_pending)) return false;
         }
-        size_t n = std::min(sizeof in_buf, console_pending.size() - console_pos);
-        memcpy(in_buf, console_pending.data() + console_pos, n);
-        console_pos += n;
-        in_pos = 0;
-        in_len = n;
-        return n > 0;
+        return fill_from(console_pending, console_pos);
     }
     if (out_len) flush_out();  // a read-write file: what was written comes first
     if (this != std_out()) std_out()->flush();  // the user sees output before waiting
