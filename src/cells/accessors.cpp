@@ -62,6 +62,7 @@ float cflor(Cell *x) {
 void rplcf(Cell *x, Builtin f, uint8_t type) {
     if (x == NIL) fatal_error("nil passed to rplcf");
     x->type = type;
+    x->subr_flags = type == SUBR ? subr_flags_of(f) : 0;
     x->fn = f;
 }
 

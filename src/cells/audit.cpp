@@ -10,6 +10,7 @@
 
 #ifdef QUORVEX_AUDIT
 GuardLink *GuardLink::top = nullptr;
+StackRoots *StackRoots::top = nullptr;
 #endif
 
 namespace {
@@ -91,7 +92,12 @@ AuditResult audit_cells() {
         r.pool_errors++;
         r.report += "a free cell that is not a pair at count 0\n";
     }
-    if ((int64_t)free_seen != pool.free) {
+#ifdef QUORVEX_AUDIT
+    const int64_t reserved = pool_reserved;
+#else
+    const int64_t reserved = 0;
+#endif
+    if ((int64_t)free_seen != pool.free + reserved) {
         r.pool_errors++;
         r.report += "free list length disagrees with the free count\n";
     }
@@ -120,6 +126,7 @@ AuditResult audit_cells() {
     for (Cell **slot : roots) add(*slot);
 #ifdef QUORVEX_AUDIT
     for (GuardLink *g = GuardLink::top; g; g = g->below) add(*g->slot);
+    for (StackRoots *s = StackRoots::top; s; s = s->below) s->each(add);
 #endif
     add(thrown_value);
     for (Cell *s : {&t_cell, &pname_cell, &unbound_cell, &nil_cell}) counted_fields(s, add);
@@ -148,6 +155,7 @@ AuditResult audit_cells() {
     for (Cell **slot : roots) visit(*slot);
 #ifdef QUORVEX_AUDIT
     for (GuardLink *g = GuardLink::top; g; g = g->below) visit(*g->slot);
+    for (StackRoots *s = StackRoots::top; s; s = s->below) s->each(visit);
 #endif
     visit(thrown_value);
     for (Cell *s : {&t_cell, &pname_cell, &unbound_cell, &nil_cell}) {

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#ifdef QUORVEX_AUDIT
+#include <functional>
+#endif
 
 struct Cell;
 class Stream;
@@ -40,6 +43,7 @@ enum : uint8_t {
 struct Cell {
     int32_t count;
     uint8_t type;
+    uint8_t subr_flags;  // SUBR: what the evaluator knows of the built-in (below)
     union {
         Cell *car;       // PAIR car, SYMBOL value, CHAIN chunk
         int16_t fix;     // FIXNUM
@@ -52,6 +56,21 @@ struct Cell {
     Cell *cdr;  // PAIR cdr, SYMBOL property list, CHAIN next node
 };
 static_assert(sizeof(Cell) == 24, "a cell is 24 bytes on x86-64");
+
+// A SUBR whose built-in only reads its argument list: it never keeps the list
+// or a tail of it, never returns it and never reports with it, so the
+// evaluator may build that list on the machine stack (mark_reads_arguments).
+// Such a built-in may also name an operation the evaluator computes itself
+// for the common arguments (two fixnums, a pair), giving what the built-in
+// gives; for any other arguments the built-in runs. The operation is kept in
+// the flags above the first bit.
+constexpr uint8_t SUBR_READS_ARGUMENTS = 1;
+enum SubrOp : uint8_t {
+    SUBR_OP_NONE, SUBR_OP_ADD, SUBR_OP_SUBTRACT, SUBR_OP_LESS, SUBR_OP_GREATER,
+    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_CAR, SUBR_OP_CDR, SUBR_OP_NULL,
+};
+void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
+uint8_t subr_flags_of(Builtin f);
 
 // NIL and the three static constants live outside the pool.
 extern Cell nil_cell, pname_cell, unbound_cell, t_cell;
@@ -85,15 +104,42 @@ uint64_t pool_bytes_left();            // bytes still available under the limit
 // limit. temp; ! "no more free memory" (counters and free list untouched).
 // Every cell on the free list is a PAIR at count 0 (each way of freeing one
 // makes it so, and the audit checks it), so only its cdr needs setting.
+//
+// The evaluator keeps the argument and save records of its common calls on
+// the machine stack instead of in cells; it reserves as many cells as it
+// would have taken, so the counters (the prompt, room, the lowest watermark)
+// move exactly as if it had taken and freed them. The free count is then the
+// free list's length less the cells reserved, and a cell is taken from the
+// heap when that count is 0, as it would be with those cells taken.
 Cell *c_newcell_grow();
 extern Cell *free_head;
 [[gnu::always_inline]] inline Cell *c_newcell() {
+    if (pool.free <= 0) return c_newcell_grow();
     Cell *c = free_head;
-    if (c == &nil_cell) return c_newcell_grow();
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
     free_head = c->cdr;
     c->cdr = &nil_cell;
     return c;
+}
+#ifdef QUORVEX_AUDIT
+extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
+#endif
+void pool_reserve_grow(int32_t k);  // ! "no more free memory"
+// Counts k cells as taken, as c_newcell k times would. !
+[[gnu::always_inline]] inline void pool_reserve(int32_t k) {
+    if (pool.free < k) pool_reserve_grow(k);
+    pool.free -= k;
+    if (pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
+#ifdef QUORVEX_AUDIT
+    pool_reserved += k;
+#endif
+}
+// Gives back k reserved cells, as freeing them would.
+[[gnu::always_inline]] inline void pool_unreserve(int32_t k) {
+    pool.free += k;
+#ifdef QUORVEX_AUDIT
+    pool_reserved -= k;
+#endif
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
@@ -293,6 +339,20 @@ struct GuardLink {
     GuardLink(const GuardLink &) = delete;
     GuardLink &operator=(const GuardLink &) = delete;
 };
+
+// The counted references a frame of the evaluator keeps in its own records on
+// the machine stack; the audit build lists them as roots.
+#ifdef QUORVEX_AUDIT
+struct StackRoots {
+    StackRoots *below;
+    static StackRoots *top;
+    StackRoots() : below(top) { top = this; }
+    virtual ~StackRoots() { top = below; }
+    virtual void each(const std::function<void(Cell *)> &f) const = 0;
+    StackRoots(const StackRoots &) = delete;
+    StackRoots &operator=(const StackRoots &) = delete;
+};
+#endif
 
 struct Protected : GuardLink {
     Cell *p;

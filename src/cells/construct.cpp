@@ -53,6 +53,25 @@ Cell *c_pointer(void *p) {
     return c;
 }
 
+namespace {
+constexpr int MAX_READERS = 64;
+Builtin readers[MAX_READERS];
+uint8_t reader_flags[MAX_READERS];
+int reader_count = 0;
+}  // namespace
+
+void mark_reads_arguments(Builtin f, uint8_t op) {
+    if (subr_flags_of(f) || reader_count == MAX_READERS) return;
+    readers[reader_count] = f;
+    reader_flags[reader_count++] = (uint8_t)(SUBR_READS_ARGUMENTS | op << 1);
+}
+
+uint8_t subr_flags_of(Builtin f) {
+    for (int i = 0; i < reader_count; i++)
+        if (readers[i] == f) return reader_flags[i];
+    return 0;
+}
+
 Cell *c_subr(Builtin f) {
     Cell *c = c_newcell();
     rplcf(c, f, SUBR);

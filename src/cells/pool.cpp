@@ -8,7 +8,7 @@
 #include "printer/printer.h"
 
 // NIL is a constant from the very start: every walk stops at it.
-Cell nil_cell = {PERMANENT_COUNT, CONSTANT, {&nil_cell}, &nil_cell};
+Cell nil_cell = {PERMANENT_COUNT, CONSTANT, 0, {&nil_cell}, &nil_cell};
 Cell pname_cell, unbound_cell, t_cell;
 Cell *free_head = &nil_cell;
 Cell *well_known[23];
@@ -59,8 +59,13 @@ size_t pool_grown_count() { return grown_cells; }
 Cell *pool_grown_cell(size_t i) { return &slabs[i / SLAB][i % SLAB]; }
 Cell *pool_static_cell(size_t i) { return &static_pool[i]; }
 
+#ifdef QUORVEX_AUDIT
+int32_t pool_reserved = 0;
+#endif
+
+// One more cell from the heap (the free count says the free list is empty,
+// though it may hold reserved cells).
 Cell *c_newcell_grow() {
-    if (free_head != NIL) return c_newcell();
     if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
     if (grown_cells == slabs.size() * SLAB) {
         Cell *slab = new (std::nothrow) Cell[SLAB];
@@ -79,6 +84,14 @@ Cell *c_newcell_grow() {
     c->type = PAIR;
     c->count = 0;
     return c;
+}
+
+// The cells to reserve are more than the free count: the ones missing are
+// taken from the heap, as c_newcell would take them once the free count is
+// 0, and put on the free list to be reserved.
+void pool_reserve_grow(int32_t k) {
+    if (pool.lowest_watermark > 0) pool.lowest_watermark = 0;
+    while (pool.free < k) push_free(c_newcell_grow());
 }
 
 void c_free_chain(Cell *c) {

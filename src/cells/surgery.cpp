@@ -23,7 +23,10 @@ void c_copycell(Cell *dst, Cell *src) {
         break;
     case FIXNUM: dst->car = nullptr; dst->fix = src->fix; break;
     case FLOAT: dst->car = nullptr; dst->flo = src->flo; break;
-    default: dst->car = src->car; break;  // SUBR, FSUBR, STREAM: the first field
+    default:  // SUBR, FSUBR, STREAM: the first field
+        dst->car = src->car;
+        dst->subr_flags = src->subr_flags;
+        break;
     }
 }
 

@@ -58,4 +58,4 @@ extern const BuiltinEntry diagnostics_table[] = {
     {"error", K_SUBR, subr_error},
 };
 extern const size_t diagnostics_count = sizeof diagnostics_table / sizeof diagnostics_table[0];
-extern const BuiltinEntry null_entry = {"null", K_SUBR, subr_null};
+extern const BuiltinEntry null_entry = {"null", K_READER, subr_null, SUBR_OP_NULL};

@@ -111,13 +111,164 @@ Cell *eval_traced(Cell *x) {
 Cell *evlis(Cell *args) { return evlis_inline(args); }
 
 
+// A built-in that only reads its arguments gets its argument list built on
+// the machine stack: the same pairs in the same order, each value counted as
+// the list in cells counts it, and the cells such a list would take counted
+// as reserved. At most STACK_ARGUMENTS arguments.
+constexpr int STACK_ARGUMENTS = 4;
+struct StackArguments
+#ifdef QUORVEX_AUDIT
+    : StackRoots
+#endif
+{
+    Cell pairs[STACK_ARGUMENTS];
+    int n = 0;  // values counted and cells reserved
+    StackArguments() = default;
+    StackArguments(const StackArguments &) = delete;
+    StackArguments &operator=(const StackArguments &) = delete;
+    [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
+        pool_reserve(1);
+        Cell &pair = pairs[n++];
+        pair.type = PAIR;
+        pair.car = c_protect(v);
+    }
+    [[gnu::always_inline]] Cell *list() {  // the argument list, held by this frame
+        if (n == 0) return NIL;
+        for (int i = 0; i < n - 1; i++) pairs[i].cdr = &pairs[i + 1];
+        pairs[n - 1].cdr = NIL;
+        return &pairs[0];
+    }
+    [[gnu::always_inline]] void release() {
+        int k = n;
+        n = 0;
+        for (int i = 0; i < k; i++) c_release(pairs[i].car);
+        pool_unreserve(k);
+    }
+    ~StackArguments() { release(); }
+#ifdef QUORVEX_AUDIT
+    void each(const std::function<void(Cell *)> &f) const override {
+        for (int i = 0; i < n; i++) f(pairs[i].car);
+    }
+#endif
+};
+
+// The number of arguments when args is a proper list of at most
+// STACK_ARGUMENTS, else -1.
+[[gnu::always_inline]] inline int stack_argument_count(Cell *args) {
+    int n = 0;
+    for (Cell *p = args; p != NIL; p = p->cdr) {
+        if (p->type != PAIR || n == STACK_ARGUMENTS) return -1;
+        n++;
+    }
+    return n;
+}
+
+inline int op_of(Cell *v) { return v->subr_flags >> 1; }
+inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
+
+// What the built-in gives for these values when they are the common case,
+// else nullptr (the built-in runs). temp, a constant, or held by a.
+[[gnu::always_inline]] inline Cell *compute_op(int op, Cell *a, Cell *b) {
+    switch (op) {
+    case SUBR_OP_ADD:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return c_fixnum((int16_t)(uint16_t)(a->fix + b->fix));
+    case SUBR_OP_SUBTRACT:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return c_fixnum((int16_t)(uint16_t)(a->fix - b->fix));
+    case SUBR_OP_LESS:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return truth(a->fix < b->fix);
+    case SUBR_OP_GREATER:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return truth(a->fix > b->fix);
+    case SUBR_OP_EQ: return truth(a == b);
+    case SUBR_OP_CONS: return c_cons(a, b);
+    case SUBR_OP_CAR: return a->type == PAIR ? a->car : a == NIL ? NIL : nullptr;
+    case SUBR_OP_CDR: return a->type == PAIR ? a->cdr : a == NIL ? NIL : nullptr;
+    case SUBR_OP_NULL: return truth(a == NIL);
+    default: return nullptr;
+    }
+}
+
+// The value of an argument whose evaluation runs no code: an atom or a
+// quoted form. False for anything else. ! "eval: unbound variable"
+[[gnu::always_inline]] inline bool plain_value(Cell *x, Cell *&out) {
+    if (x->type == PAIR) {
+        Cell *f = x->car;
+        if (f != wk(WK_QUOTE) || f->type != SYMBOL || extensions_flag) return false;
+        Cell *q = f->car;
+        if (q->type != FSUBR || q->fn != fsubr_quote || x->cdr->type != PAIR) return false;
+        out = x->cdr->car;
+        return true;
+    }
+    if (x->type != SYMBOL && x->type != CONSTANT) {
+        out = x;
+        return true;
+    }
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    out = v;
+    return true;
+}
+
+// The count an argument list's reference would leave on a constant (they
+// saturate, and giving one back leaves it counted).
+[[gnu::always_inline]] inline void count_if_constant(Cell *x) {
+    if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
+}
+
+// Cells counted as taken for the lifetime of the guard; an unwind (no more
+// free memory for the result) gives them back too.
+struct Reserved {
+    int32_t k;
+    [[gnu::always_inline]] explicit Reserved(int32_t n) : k(n) { pool_reserve(n); }
+    [[gnu::always_inline]] ~Reserved() { pool_unreserve(k); }
+    Reserved(const Reserved &) = delete;
+    Reserved &operator=(const Reserved &) = delete;
+};
+
+// An operation on arguments that run no code: nothing can see the argument
+// list or the references the call keeps, so only the cells the list would
+// take are counted. nullptr when the built-in itself must run. temp or held; !
+[[gnu::always_inline]] inline Cell *call_op_plain(int op, Cell *args) {
+    Cell *a, *b = NIL;
+    Cell *rest = args->cdr;
+    if (!plain_value(args->car, a)) return nullptr;
+    int arity = op_arity(op);
+    if (arity == 1) {
+        if (rest != NIL) return nullptr;
+    } else {
+        if (rest->type != PAIR || rest->cdr != NIL || !plain_value(rest->car, b)) return nullptr;
+    }
+    Reserved cells(arity);
+    Cell *r = compute_op(op, a, b);
+    if (r) {
+        count_if_constant(a);
+        if (arity == 2) count_if_constant(b);
+    }
+    return r;
+}
+
 // The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
 // with neither the trace nor the pattern hook on. The references kept are
 // those of the general path: the symbol, its value, the argument list and
 // the result.
 inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    int op = op_of(v);
+    if (op && args->type == PAIR)
+        if (Cell *r = call_op_plain(op, args)) return r;
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    if ((v->subr_flags & SUBR_READS_ARGUMENTS) && stack_argument_count(args) >= 0) {
+        StackArguments l;
+        for (Cell *x = args; x != NIL; x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
+        Cell *r0 = op && l.n == op_arity(op) ? compute_op(op, l.pairs[0].car, l.n > 1 ? l.pairs[1].car : NIL) : nullptr;
+        Protected r(r0 ? r0 : v->fn(l.list()));
+        l.release();
+        pv.drop();
+        return r.give();
+    }
     Owned l(evlis_inline<true>(args));
     Protected r(v->fn(l));
     l.drop_list();

@@ -163,16 +163,118 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
     return r.give();
 }
 
+namespace {
+// The common lambda call keeps its argument list and its save list on the
+// machine stack: a proper list of at most FRAME_PARAMETERS distinct plain
+// symbols, and as many arguments. Every count a cell list would hold is held
+// here (each argument's value, each parameter symbol and its previous
+// value), and the cells those lists would take are counted as reserved, so
+// ccr, room and the prompt see what the general path shows.
+constexpr int FRAME_PARAMETERS = 6;
+
+// The number of parameters when the lambda list and the arguments suit the
+// frame, else -1.
+[[gnu::always_inline]] inline int frame_parameter_count(Cell *lambda_list, Cell *args) {
+    int n = 0;
+    Cell *a = args;
+    for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
+        if (p->type != PAIR || n == FRAME_PARAMETERS || a->type != PAIR) return -1;
+        Cell *sym = p->car;
+        if (sym->type != SYMBOL || sym == sym_optional || sym == sym_rest) return -1;
+        for (Cell *q = lambda_list; q != p; q = q->cdr)
+            if (q->car == sym) return -1;
+        a = a->cdr;
+        n++;
+    }
+    return a == NIL ? n : -1;
+}
+
+struct LambdaFrame
+#ifdef QUORVEX_AUDIT
+    : StackRoots
+#endif
+{
+    Cell *values[FRAME_PARAMETERS];  // the argument list's references
+    Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
+    Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
+    int nvalues = 0, nsymbols = 0, nsaved = 0;
+    int32_t reserved = 0;
+    LambdaFrame() = default;
+    LambdaFrame(const LambdaFrame &) = delete;
+    LambdaFrame &operator=(const LambdaFrame &) = delete;
+    // An unwind gives back the save list without restoring, and the arguments.
+    ~LambdaFrame() {
+        for (int i = 0; i < nsaved; i++) c_release(saved[i]);
+        for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
+        for (int i = 0; i < nvalues; i++) c_release(values[i]);
+        pool_unreserve(reserved);
+    }
+#ifdef QUORVEX_AUDIT
+    void each(const std::function<void(Cell *)> &f) const override {
+        for (int i = 0; i < nvalues; i++) f(values[i]);
+        for (int i = 0; i < nsymbols; i++) f(symbols[i]);
+        for (int i = 0; i < nsaved; i++) f(saved[i]);
+    }
+#endif
+};
+
+[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *body, Cell *lambda_list, Cell *args, int n) {
+    LambdaFrame fr;
+    // evlis: each value counted, and a pair taken for it, before the next runs.
+    for (Cell *a = args; a != NIL; a = a->cdr) {
+        Cell *v = c_protect(eval(a->car));
+        fr.values[fr.nvalues++] = v;
+        pool_reserve(1);
+        fr.reserved++;
+    }
+    // The save list (two cells per parameter), then the bindings: the
+    // symbol's reference to its previous value moves to the save record and
+    // the symbol counts its argument.
+    pool_reserve(2 * n);
+    fr.reserved += 2 * n;
+    int i = 0;
+    for (Cell *p = lambda_list; p != NIL; p = p->cdr, i++) {
+        Cell *sym = p->car;
+        sym->count++;
+        fr.symbols[i] = sym;
+        Cell *old = sym->car;
+        if (old->type == CONSTANT) c_protect(old);  // as saving counts it; constants saturate
+        fr.saved[i] = old;
+        sym->car = c_protect(fr.values[i]);
+    }
+    fr.nsymbols = fr.nsaved = n;
+    r.reset(progn_inline(body));
+    // Restored last parameter first, as the save list holds them; each
+    // previous value goes back with the record's reference.
+    while (fr.nsaved > 0) {
+        int k = --fr.nsaved;
+        Cell *sym = fr.symbols[k];
+        if (sym->type != SYMBOL) {
+            fr.nsaved++;
+            refuse_set_value(sym);
+        }
+        Cell *current = sym->car;
+        sym->car = fr.saved[k];
+        c_release(current);
+    }
+}
+}  // namespace
+
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);
     Protected pv(v);
-    Owned l(evlis_inline(args));
-    Cell *rest = CDR(v);
-    Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
-    Cell *body = CDR(rest);
     Protected r(NIL);
-    bind_run_restore(r, body, lambda_list, l);
-    l.drop_list();
+    Cell *rest = v->cdr;
+    int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
+    if (n >= 0) {
+        run_in_frame(r, rest->cdr, rest->car, args, n);
+    } else {
+        Owned l(evlis_inline(args));
+        rest = CDR(v);
+        Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
+        bind_run_restore(r, CDR(rest), lambda_list, l);
+        l.drop_list();
+    }
     pv.drop();
     return r.give();
 }

@@ -41,15 +41,15 @@ Cell *subr_apply(Cell *args) { return apply(arg1(args), arg2(args)); }
 }  // namespace
 
 extern const BuiltinEntry list_table[] = {
-    {"ccr", K_SUBR, subr_ccr},         {"car", K_SUBR, subr_car},
-    {"cdr", K_SUBR, subr_cdr},         {"nth", K_SUBR, subr_nth},
-    {"cadr", K_SUBR, subr_cadr},       {"caddr", K_SUBR, subr_caddr},
-    {"cons", K_SUBR, subr_cons},       {"move", K_SUBR, subr_move},
-    {"atom", K_SUBR, subr_atom},       {"symbolp", K_SUBR, subr_symbolp},
+    {"ccr", K_SUBR, subr_ccr},         {"car", K_READER, subr_car, SUBR_OP_CAR},
+    {"cdr", K_READER, subr_cdr, SUBR_OP_CDR},         {"nth", K_READER, subr_nth},
+    {"cadr", K_READER, subr_cadr},       {"caddr", K_READER, subr_caddr},
+    {"cons", K_READER, subr_cons, SUBR_OP_CONS},       {"move", K_SUBR, subr_move},
+    {"atom", K_READER, subr_atom},       {"symbolp", K_READER, subr_symbolp},
     {"member", K_SUBR, subr_member},   {"stringp", K_SUBR, subr_stringp},
-    {"numberp", K_SUBR, subr_numberp}, {"integerp", K_SUBR, subr_integerp},
-    {"floatp", K_SUBR, subr_floatp},   {"consp", K_SUBR, subr_consp},
-    {"equal", K_SUBR, subr_equal},     {"eq", K_SUBR, subr_eq},
+    {"numberp", K_READER, subr_numberp}, {"integerp", K_SUBR, subr_integerp},
+    {"floatp", K_SUBR, subr_floatp},   {"consp", K_READER, subr_consp},
+    {"equal", K_READER, subr_equal},     {"eq", K_READER, subr_eq, SUBR_OP_EQ},
     {"eval", K_SUBR, subr_eval},       {"apply", K_SUBR, subr_apply},
 };
 extern const size_t list_count = sizeof list_table / sizeof list_table[0];

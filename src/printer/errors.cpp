@@ -77,8 +77,28 @@ void resume_recovery(Cell *pointer_cell, int code) {
     unwind_to(rp, code);
 }
 
+namespace {
+// A built-in's argument list may be kept on the machine stack; a report made
+// with it (or a tail of it) keeps a copy made of cells, since the report's
+// object stays in flight after that frame is gone. temp or obj itself; !
+Cell *cells_of(Cell *obj) {
+    if (!on_interpreter_stack(obj)) return obj;
+    Cell *head = NIL;
+    Cell **end = &head;
+    Cell *p = obj;
+    for (; on_interpreter_stack(p); p = p->cdr) {
+        Cell *c = c_cons(p->car, NIL);
+        *end = c;
+        end = &c->cdr;
+    }
+    *end = p;
+    return head;
+}
+}  // namespace
+
 void lisp_error(const char *msg, Cell *obj) {
     leave_graphics();
+    obj = cells_of(obj);
     Protected keep(obj);  // a temporary object survives until it is in flight
     error_header(msg);
     print_for_report(std_err(), obj);

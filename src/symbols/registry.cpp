@@ -10,7 +10,8 @@ std::vector<BuiltinEntry> registered;
 
 void register_builtin(const BuiltinEntry &e) {
     Cell *sym = intern_cstring(e.name);
-    set_value(sym, e.kind == K_SUBR ? c_subr(e.fn) : c_fsubr(e.fn));
+    if (e.kind == K_READER) mark_reads_arguments(e.fn, e.op);
+    set_value(sym, e.kind == K_FSUBR ? c_fsubr(e.fn) : c_subr(e.fn));
     registered.push_back(e);
 }
 

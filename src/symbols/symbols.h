@@ -46,11 +46,13 @@ Cell *get_property(Cell *object, Cell *key);                // held or NIL
 Cell *remove_property(Cell *object, Cell *key);             // temp or held value, or NIL
 
 // ---------------------------------------------------------------- registration
-enum BuiltinKind { K_SUBR, K_FSUBR };
+// K_READER: a SUBR that only reads its argument list (SUBR_READS_ARGUMENTS).
+enum BuiltinKind { K_SUBR, K_FSUBR, K_READER };
 struct BuiltinEntry {
     const char *name;
     BuiltinKind kind;
     Builtin fn;
+    uint8_t op = SUBR_OP_NONE;  // K_READER: what the evaluator computes itself
 };
 template <size_t N> void register_builtins(const BuiltinEntry (&table)[N]) {
     void register_builtin(const BuiltinEntry &e);

@@ -10,6 +10,7 @@ char *stack_limit = nullptr;
 
 namespace {
 char *stack_base_end = nullptr;  // lowest usable address
+char *stack_top_end = nullptr;   // above the frames the interpreter runs in
 constexpr size_t MARGIN = 256 * 1024;  // room for a report and its printing
 
 struct Job {
@@ -35,11 +36,17 @@ void stack_check_init_current_thread(size_t bytes) {
     // The thread starts near the top of its stack; keep a margin below.
     uintptr_t low = current_sp() - bytes + 64 * 1024;
     stack_base_end = reinterpret_cast<char *>(low);
+    stack_top_end = reinterpret_cast<char *>(current_sp() + (1u << 20));
     stack_limit = reinterpret_cast<char *>(low + MARGIN);
 }
 
 bool stack_nearly_exhausted(size_t margin) {
     return current_sp() < reinterpret_cast<uintptr_t>(stack_base_end) + margin;
+}
+
+bool on_interpreter_stack(const void *p) {
+    const char *c = static_cast<const char *>(p);
+    return c >= stack_base_end && c < stack_top_end;
 }
 
 void report_stack_exhausted() {

@@ -37,6 +37,9 @@ inline void stack_check() {
 // Runs f on a thread with a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
+// True for an address in the interpreter's stack (a record the evaluator
+// keeps there rather than in a cell).
+bool on_interpreter_stack(const void *p);
 // True when less than `margin` bytes of stack are left (for printers that
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);
