@@ -243,7 +243,7 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 void protect_walk(Cell *x);    // x: a temporary pair
 void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
-inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
+[[gnu::always_inline]] inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
 
 // NIL's record is a mutable global, so the compiler cannot see that its type
 // is CONSTANT. A guard that has given its cell away holds NIL; on a cell the

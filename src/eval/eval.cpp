@@ -138,13 +138,28 @@ struct StackArguments
         pairs[n - 1].cdr = NIL;
         return &pairs[0];
     }
+    template <int N>
+    [[gnu::always_inline]] Cell *list_n() {
+        for (int i = 0; i < N - 1; i++) pairs[i].cdr = &pairs[i + 1];
+        pairs[N - 1].cdr = NIL;
+        return &pairs[0];
+    }
+    template <int N>
+    [[gnu::always_inline]] void release_n() {
+        n = 0;
+        for (int i = 0; i < N; i++) c_release(pairs[i].car);
+        pool_unreserve(N);
+    }
     [[gnu::always_inline]] void release() {
         int k = n;
         n = 0;
         for (int i = 0; i < k; i++) c_release(pairs[i].car);
         pool_unreserve(k);
     }
-    ~StackArguments() { release(); }
+    [[gnu::always_inline]] ~StackArguments() {
+        if (n) unwound();
+    }
+    [[gnu::noinline, gnu::cold]] void unwound() { release(); }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
         for (int i = 0; i < n; i++) f(pairs[i].car);
@@ -212,12 +227,6 @@ inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
     return true;
 }
 
-// The count an argument list's reference would leave on a constant (they
-// saturate, and giving one back leaves it counted).
-[[gnu::always_inline]] inline void count_if_constant(Cell *x) {
-    if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
-}
-
 // Cells counted as taken for the lifetime of the guard; an unwind (no more
 // free memory for the result) gives them back too.
 struct Reserved {
@@ -231,43 +240,90 @@ struct Reserved {
 // An operation on arguments that run no code: nothing can see the argument
 // list or the references the call keeps, so only the cells the list would
 // take are counted. nullptr when the built-in itself must run. temp or held; !
-[[gnu::always_inline]] inline Cell *call_op_plain(int op, Cell *args) {
+template <int OP>
+[[gnu::always_inline]] inline Cell *call_op_plain(Cell *args) {
+    constexpr int arity = OP >= SUBR_OP_CAR ? 1 : 2;
     Cell *a, *b = NIL;
     Cell *rest = args->cdr;
-    if (!plain_value(args->car, a)) return nullptr;
-    int arity = op_arity(op);
-    if (arity == 1) {
-        if (rest != NIL) return nullptr;
+    if constexpr (arity == 1) {
+        if (rest != NIL || !plain_value(args->car, a)) return nullptr;
     } else {
-        if (rest->type != PAIR || rest->cdr != NIL || !plain_value(rest->car, b)) return nullptr;
+        if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
+        if (!plain_value(args->car, a) || !plain_value(rest->car, b)) return nullptr;
     }
     Reserved cells(arity);
-    Cell *r = compute_op(op, a, b);
+    Cell *r = compute_op(OP, a, b);
     if (r) {
         count_if_constant(a);
-        if (arity == 2) count_if_constant(b);
+        if constexpr (arity == 2) count_if_constant(b);
     }
     return r;
+}
+
+[[gnu::always_inline]] inline Cell *try_op_plain(int op, Cell *args) {
+    switch (op) {
+    case SUBR_OP_ADD: return call_op_plain<SUBR_OP_ADD>(args);
+    case SUBR_OP_SUBTRACT: return call_op_plain<SUBR_OP_SUBTRACT>(args);
+    case SUBR_OP_LESS: return call_op_plain<SUBR_OP_LESS>(args);
+    case SUBR_OP_GREATER: return call_op_plain<SUBR_OP_GREATER>(args);
+    case SUBR_OP_EQ: return call_op_plain<SUBR_OP_EQ>(args);
+    case SUBR_OP_CONS: return call_op_plain<SUBR_OP_CONS>(args);
+    case SUBR_OP_CAR: return call_op_plain<SUBR_OP_CAR>(args);
+    case SUBR_OP_CDR: return call_op_plain<SUBR_OP_CDR>(args);
+    case SUBR_OP_NULL: return call_op_plain<SUBR_OP_NULL>(args);
+    default: return nullptr;
+    }
 }
 
 // The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
 // with neither the trace nor the pattern hook on. The references kept are
 // those of the general path: the symbol, its value, the argument list and
 // the result.
-inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+// The call of a built-in that only reads its N arguments, with the list on
+// the machine stack. temp or held; !
+template <int N>
+[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
+    StackArguments l;
+    Cell *x = args;
+    for (int i = 0; i < N; i++, x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
     int op = op_of(v);
-    if (op && args->type == PAIR)
-        if (Cell *r = call_op_plain(op, args)) return r;
+    Cell *r0 = nullptr;
+    if constexpr (N == 2) {
+        if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQ) {
+            // a new number, t or NIL: giving back the arguments frees nothing it needs
+            if (Cell *r = compute_op(op, l.pairs[0].car, l.pairs[1].car)) {
+                l.template release_n<N>();
+                pv.drop();
+                return r;
+            }
+        } else if (op == SUBR_OP_CONS) {
+            r0 = c_cons(l.pairs[0].car, l.pairs[1].car);
+        }
+    } else if constexpr (N == 1) {
+        if (op >= SUBR_OP_CAR) r0 = compute_op(op, l.pairs[0].car, NIL);
+    }
+    Protected r(r0 ? r0 : v->fn(l.template list_n<N>()));
+    l.template release_n<N>();
+    pv.drop();
+    return r.give();
+}
+
+[[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    if ((v->subr_flags & SUBR_READS_ARGUMENTS) && stack_argument_count(args) >= 0) {
-        StackArguments l;
-        for (Cell *x = args; x != NIL; x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
-        Cell *r0 = op && l.n == op_arity(op) ? compute_op(op, l.pairs[0].car, l.n > 1 ? l.pairs[1].car : NIL) : nullptr;
-        Protected r(r0 ? r0 : v->fn(l.list()));
-        l.release();
-        pv.drop();
-        return r.give();
+    if (v->subr_flags & SUBR_READS_ARGUMENTS) {
+        switch (stack_argument_count(args)) {
+        case 0: {
+            Protected r(v->fn(NIL));
+            pv.drop();
+            return r.give();
+        }
+        case 1: return stack_call<1>(v, args, pv);
+        case 2: return stack_call<2>(v, args, pv);
+        case 3: return stack_call<3>(v, args, pv);
+        case 4: return stack_call<4>(v, args, pv);
+        default: break;
+        }
     }
     Owned l(evlis_inline<true>(args));
     Protected r(v->fn(l));
@@ -276,16 +332,29 @@ inline Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     return r.give();
 }
 
+// A built-in the evaluator computes itself, with arguments that run no code,
+// is computed here; any other call of a subr goes on to call_subr.
+[[gnu::noinline]] Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    int op = op_of(v);
+    if (op && args->type == PAIR)
+        if (Cell *r = try_op_plain(op, args)) return r;
+    return call_subr(f, v, args);
+}
+
 // The same for a symbol naming a special form, which takes its arguments as
-// they are: the symbol and its value are kept while it runs. quote runs no
-// code and frees nothing, so what it would keep is given back unseen.
-inline Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    if (v->fn == fsubr_quote) return CAR(args);
+// they are: the symbol and its value are kept while it runs. cond runs here
+// without a call of its own.
+[[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    Protected r(v->fn(args));
+    Cell *r = v->fn == fsubr_cond ? cond_inline(args) : v->fn(args);
+    if (r != v) {  // giving back v frees nothing else
+        pv.drop();
+        return r;
+    }
+    Protected keep(r);
     pv.drop();
-    return r.give();
+    return keep.give();
 }
 
 namespace {
@@ -316,9 +385,13 @@ Cell *evcall(Cell *f, Cell *args) {
     stack_check();
     if (f->type == SYMBOL && !trace_flag && !extensions_flag) {
         Cell *v = f->car;
-        if (v->type == SUBR) return call_subr(f, v, args);
+        if (v->type == SUBR) return call_subr_entry(f, v, args);
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
-        if (v->type == FSUBR) return call_special(f, v, args);
+        if (v->type == FSUBR) {
+            // quote runs no code and frees nothing: what it would keep is given back unseen.
+            if (v->fn == fsubr_quote) return CAR(args);
+            return call_special(f, v, args);
+        }
     }
     return evcall_general(f, args);
 }

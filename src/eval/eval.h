@@ -47,12 +47,43 @@ Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for C
     stack_check();  // loops run their bodies here
     if (forms->type != PAIR) return NIL;
     Borrowed keep(forms);
+    // One form: its value needs no keeping, as giving back the forms frees nothing.
+    if (forms->cdr == NIL) return eval(forms->car);
     Protected r(eval(forms->car));
     for (Cell *p = CDR(forms); p != NIL; p = CDR(p)) {
         r.drop();  // the previous value goes before the next form runs
         r.reset(eval(CAR(p)));
     }
     return r.give();
+}
+
+// The count a reference leaves on a constant: they saturate, and giving one
+// back leaves it counted.
+[[gnu::always_inline]] inline void count_if_constant(Cell *x) {
+    if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
+}
+
+// cond: the first clause whose test is not NIL gives the value of its forms,
+// or the test's value when it has none. The test's value is kept while the
+// forms run; a constant (t) is only counted, as its release frees nothing.
+// temp or held; !
+Cell *fsubr_cond(Cell *args);
+[[gnu::always_inline]] inline Cell *cond_inline(Cell *args) {
+    for (Cell *c = args; c != NIL; c = CDR(c)) {
+        Cell *clause = CAR(c);
+        Cell *test = eval(CAR(clause));
+        if (test == NIL) continue;
+        if (CDR(clause) == NIL) return test;
+        if (test->type == CONSTANT) {
+            count_if_constant(test);
+            return progn_inline(clause->cdr);
+        }
+        Protected v(test);
+        Protected r(progn_inline(clause->cdr));
+        v.drop();
+        return r.give();
+    }
+    return NIL;
 }
 
 // ---------------------------------------------------------------- binding

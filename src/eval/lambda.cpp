@@ -203,7 +203,10 @@ struct LambdaFrame
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
     // An unwind gives back the save list without restoring, and the arguments.
-    ~LambdaFrame() {
+    [[gnu::always_inline]] ~LambdaFrame() {
+        if (nsaved | nsymbols | nvalues | reserved) unwound();
+    }
+    [[gnu::noinline, gnu::cold]] void unwound() {
         for (int i = 0; i < nsaved; i++) c_release(saved[i]);
         for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
@@ -218,22 +221,30 @@ struct LambdaFrame
 #endif
 };
 
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *body, Cell *lambda_list, Cell *args, int n) {
+// Runs the body in a frame of n parameters; N is n when known at compile
+// time (the common small counts), else 0.
+template <int N>
+[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *body, Cell *lambda_list, Cell *args, int count) {
+    const int n = N > 0 ? N : count;
     LambdaFrame fr;
     // evlis: each value counted, and a pair taken for it, before the next runs.
-    for (Cell *a = args; a != NIL; a = a->cdr) {
-        Cell *v = c_protect(eval(a->car));
-        fr.values[fr.nvalues++] = v;
-        pool_reserve(1);
-        fr.reserved++;
+    // The last argument's pair is counted with the save list (two cells per
+    // parameter), as no code runs between them.
+    Cell *a = args;
+    for (int i = 0; i < n; i++, a = a->cdr) {
+        fr.values[i] = c_protect(eval(a->car));
+        fr.nvalues = i + 1;
+        if (i < n - 1) {
+            pool_reserve(1);
+            fr.reserved = i + 1;
+        }
     }
-    // The save list (two cells per parameter), then the bindings: the
-    // symbol's reference to its previous value moves to the save record and
-    // the symbol counts its argument.
-    pool_reserve(2 * n);
-    fr.reserved += 2 * n;
-    int i = 0;
-    for (Cell *p = lambda_list; p != NIL; p = p->cdr, i++) {
+    // Then the bindings: the symbol's reference to its previous value moves
+    // to the save record and the symbol counts its argument.
+    pool_reserve(3 * n - fr.reserved);
+    fr.reserved = 3 * n;
+    Cell *p = lambda_list;
+    for (int i = 0; i < n; i++, p = p->cdr) {
         Cell *sym = p->car;
         sym->count++;
         fr.symbols[i] = sym;
@@ -246,17 +257,21 @@ struct LambdaFrame
     r.reset(progn_inline(body));
     // Restored last parameter first, as the save list holds them; each
     // previous value goes back with the record's reference.
-    while (fr.nsaved > 0) {
-        int k = --fr.nsaved;
+    for (int k = n - 1; k >= 0; k--) {
         Cell *sym = fr.symbols[k];
-        if (sym->type != SYMBOL) {
-            fr.nsaved++;
-            refuse_set_value(sym);
-        }
+        if (sym->type != SYMBOL) refuse_set_value(sym);
+        fr.nsaved = k;
         Cell *current = sym->car;
         sym->car = fr.saved[k];
         c_release(current);
     }
+    // The save list and the argument list are given back.
+    fr.nsymbols = 0;
+    for (int i = 0; i < n; i++) c_release(fr.symbols[i]);
+    fr.nvalues = 0;
+    for (int i = 0; i < n; i++) c_release(fr.values[i]);
+    fr.reserved = 0;
+    pool_unreserve(3 * n);
 }
 }  // namespace
 
@@ -266,8 +281,14 @@ struct LambdaFrame
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
-    if (n >= 0) {
-        run_in_frame(r, rest->cdr, rest->car, args, n);
+    if (n == 1) {
+        run_in_frame<1>(r, rest->cdr, rest->car, args, 1);
+    } else if (n == 2) {
+        run_in_frame<2>(r, rest->cdr, rest->car, args, 2);
+    } else if (n == 3) {
+        run_in_frame<3>(r, rest->cdr, rest->car, args, 3);
+    } else if (n >= 0) {
+        run_in_frame<0>(r, rest->cdr, rest->car, args, n);
     } else {
         Owned l(evlis_inline(args));
         rest = CDR(v);

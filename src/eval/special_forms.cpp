@@ -7,24 +7,10 @@
 Cell *progn(Cell *forms) { return progn_inline(forms); }
 
 Cell *fsubr_quote(Cell *args) { return CAR(args); }
+Cell *fsubr_cond(Cell *args) { return cond_inline(args); }
 
 namespace {
 Cell *fsubr_progn(Cell *args) { return progn(args); }
-
-Cell *fsubr_cond(Cell *args) {
-    for (Cell *c = args; c != NIL; c = CDR(c)) {
-        Cell *clause = CAR(c);
-        Protected v(eval(CAR(clause)));
-        if (v.get() == NIL) continue;
-        if (CDR(clause) != NIL) {
-            Protected r(progn_inline(CDR(clause)));
-            v.drop();
-            return r.give();
-        }
-        return v.give();
-    }
-    return NIL;
-}
 
 // The value is kept while the break key is asked about and the name checked;
 // then that reference moves to the symbol (set_value, without counting the
