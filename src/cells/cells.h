@@ -67,7 +67,8 @@ static_assert(sizeof(Cell) == 24, "a cell is 24 bytes on x86-64");
 constexpr uint8_t SUBR_READS_ARGUMENTS = 1;
 enum SubrOp : uint8_t {
     SUBR_OP_NONE, SUBR_OP_ADD, SUBR_OP_SUBTRACT, SUBR_OP_LESS, SUBR_OP_GREATER,
-    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_CAR, SUBR_OP_CDR, SUBR_OP_NULL,
+    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_GET, SUBR_OP_PUT, SUBR_OP_CAR, SUBR_OP_CDR,
+    SUBR_OP_NULL,
 };
 void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
 uint8_t subr_flags_of(Builtin f);

@@ -179,11 +179,11 @@ struct StackArguments
 }
 
 inline int op_of(Cell *v) { return v->subr_flags >> 1; }
-inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
+constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PUT ? 3 : 2; }
 
 // What the built-in gives for these values when they are the common case,
 // else nullptr (the built-in runs). temp, a constant, or held by a.
-[[gnu::always_inline]] inline Cell *compute_op(int op, Cell *a, Cell *b) {
+[[gnu::always_inline]] inline Cell *compute_op(int op, Cell *a, Cell *b, Cell *c = NIL) {
     switch (op) {
     case SUBR_OP_ADD:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
@@ -199,6 +199,8 @@ inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
         return truth(a->fix > b->fix);
     case SUBR_OP_EQ: return truth(a == b);
     case SUBR_OP_CONS: return c_cons(a, b);
+    case SUBR_OP_GET: return get_property(a, b);
+    case SUBR_OP_PUT: return put_property(a, b, c);
     case SUBR_OP_CAR: return a->type == PAIR ? a->car : a == NIL ? NIL : nullptr;
     case SUBR_OP_CDR: return a->type == PAIR ? a->cdr : a == NIL ? NIL : nullptr;
     case SUBR_OP_NULL: return truth(a == NIL);
@@ -208,10 +210,10 @@ inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
 
 // The value of an argument whose evaluation runs no code: an atom or a
 // quoted form. False for anything else. ! "eval: unbound variable"
-[[gnu::always_inline]] inline bool plain_value(Cell *x, Cell *&out) {
+[[gnu::always_inline]] inline bool plain_atom(Cell *x, Cell *&out) {
     if (x->type == PAIR) {
         Cell *f = x->car;
-        if (f != wk(WK_QUOTE) || f->type != SYMBOL || extensions_flag) return false;
+        if (f->type != SYMBOL) return false;
         Cell *q = f->car;
         if (q->type != FSUBR || q->fn != fsubr_quote || x->cdr->type != PAIR) return false;
         out = x->cdr->car;
@@ -225,6 +227,28 @@ inline int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : 2; }
     if (v == &unbound_cell) report_unbound(x);
     out = v;
     return true;
+}
+
+// plain_atom, or car, cdr or null of one (other than a constant, which its
+// argument list would count): that call too runs no code and takes no cell
+// but its argument list's pair, which the outer call's count covers.
+[[gnu::always_inline]] inline bool plain_value(Cell *x, Cell *&out) {
+    if (x->type == PAIR) {
+        Cell *f = x->car;
+        if (f->type != SYMBOL) return false;
+        Cell *fv = f->car;
+        if (fv->type != SUBR) return plain_atom(x, out);
+        int op = op_of(fv);
+        Cell *rest = x->cdr;
+        if (op < SUBR_OP_CAR || rest->type != PAIR || rest->cdr != NIL) return false;
+        Cell *a;
+        if (!plain_atom(rest->car, a) || a->type == CONSTANT) return false;
+        Cell *r = compute_op(op, a, NIL);
+        if (!r) return false;
+        out = r;
+        return true;
+    }
+    return plain_atom(x, out);
 }
 
 // Cells counted as taken for the lifetime of the guard; an unwind (no more
@@ -242,20 +266,27 @@ struct Reserved {
 // take are counted. nullptr when the built-in itself must run. temp or held; !
 template <int OP>
 [[gnu::always_inline]] inline Cell *call_op_plain(Cell *args) {
-    constexpr int arity = OP >= SUBR_OP_CAR ? 1 : 2;
-    Cell *a, *b = NIL;
+    constexpr int arity = op_arity(OP);
+    Cell *a, *b = NIL, *c = NIL;
     Cell *rest = args->cdr;
     if constexpr (arity == 1) {
         if (rest != NIL || !plain_value(args->car, a)) return nullptr;
-    } else {
+    } else if constexpr (arity == 2) {
         if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
         if (!plain_value(args->car, a) || !plain_value(rest->car, b)) return nullptr;
+    } else {
+        if (rest->type != PAIR) return nullptr;
+        Cell *last = rest->cdr;
+        if (last->type != PAIR || last->cdr != NIL) return nullptr;
+        if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
+            return nullptr;
     }
     Reserved cells(arity);
-    Cell *r = compute_op(OP, a, b);
+    Cell *r = compute_op(OP, a, b, c);
     if (r) {
         count_if_constant(a);
-        if constexpr (arity == 2) count_if_constant(b);
+        if constexpr (arity >= 2) count_if_constant(b);
+        if constexpr (arity == 3) count_if_constant(c);
     }
     return r;
 }
@@ -268,6 +299,8 @@ template <int OP>
     case SUBR_OP_GREATER: return call_op_plain<SUBR_OP_GREATER>(args);
     case SUBR_OP_EQ: return call_op_plain<SUBR_OP_EQ>(args);
     case SUBR_OP_CONS: return call_op_plain<SUBR_OP_CONS>(args);
+    case SUBR_OP_GET: return call_op_plain<SUBR_OP_GET>(args);
+    case SUBR_OP_PUT: return call_op_plain<SUBR_OP_PUT>(args);
     case SUBR_OP_CAR: return call_op_plain<SUBR_OP_CAR>(args);
     case SUBR_OP_CDR: return call_op_plain<SUBR_OP_CDR>(args);
     case SUBR_OP_NULL: return call_op_plain<SUBR_OP_NULL>(args);
@@ -296,9 +329,11 @@ template <int N>
                 pv.drop();
                 return r;
             }
-        } else if (op == SUBR_OP_CONS) {
-            r0 = c_cons(l.pairs[0].car, l.pairs[1].car);
+        } else if (op == SUBR_OP_CONS || op == SUBR_OP_GET) {
+            r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car);
         }
+    } else if constexpr (N == 3) {
+        if (op == SUBR_OP_PUT) r0 = put_property(l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
     } else if constexpr (N == 1) {
         if (op >= SUBR_OP_CAR) r0 = compute_op(op, l.pairs[0].car, NIL);
     }
@@ -342,12 +377,12 @@ template <int N>
 }
 
 // The same for a symbol naming a special form, which takes its arguments as
-// they are: the symbol and its value are kept while it runs. cond runs here
-// without a call of its own.
+// they are: the symbol and its value are kept while it runs. cond and setq
+// run here without a call of their own.
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    Cell *r = v->fn == fsubr_cond ? cond_inline(args) : v->fn(args);
+    Cell *r = v->fn == fsubr_cond ? cond_inline(args) : v->fn == fsubr_setq ? setq_inline(args) : v->fn(args);
     if (r != v) {  // giving back v frees nothing else
         pv.drop();
         return r;

@@ -2,6 +2,7 @@
 // the special forms, the list primitives and predicates, the diagnostics.
 #pragma once
 #include "cells/cells.h"
+#include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
 
 // ---------------------------------------------------------------- state
@@ -84,6 +85,24 @@ Cell *fsubr_cond(Cell *args);
         return r.give();
     }
     return NIL;
+}
+
+// setq: the value is kept while the break key is asked about and the name
+// checked; then that reference moves to the symbol (without counting the
+// value again and giving the guard's count back). held by the symbol; !
+Cell *fsubr_setq(Cell *args);
+[[noreturn]] void report_user_break();  // ! "user break"
+[[gnu::always_inline]] inline Cell *setq_inline(Cell *args) {
+    Protected v(eval(arg2(args)));
+    if (take_break()) report_user_break();
+    Cell *symbol = arg1(args);
+    if (symbol->type != SYMBOL) refuse_set_value(symbol);
+    Cell *value = v.p;
+    v.p = NIL;
+    Cell *old = symbol->car;
+    symbol->car = value;
+    c_release(old);
+    return value;
 }
 
 // ---------------------------------------------------------------- binding

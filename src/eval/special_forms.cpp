@@ -8,25 +8,11 @@ Cell *progn(Cell *forms) { return progn_inline(forms); }
 
 Cell *fsubr_quote(Cell *args) { return CAR(args); }
 Cell *fsubr_cond(Cell *args) { return cond_inline(args); }
+Cell *fsubr_setq(Cell *args) { return setq_inline(args); }
+void report_user_break() { lisp_error("user break", NIL); }
 
 namespace {
 Cell *fsubr_progn(Cell *args) { return progn(args); }
-
-// The value is kept while the break key is asked about and the name checked;
-// then that reference moves to the symbol (set_value, without counting the
-// value again and giving the guard's count back).
-Cell *fsubr_setq(Cell *args) {
-    Protected v(eval(arg2(args)));
-    if (take_break()) lisp_error("user break", NIL);
-    Cell *symbol = arg1(args);
-    if (symbol->type != SYMBOL) refuse_set_value(symbol);
-    Cell *value = v.p;
-    v.p = NIL;
-    Cell *old = symbol->car;
-    symbol->car = value;
-    c_release(old);
-    return value;  // held by the symbol
-}
 
 // The new expression is kept while it is stored, so a refused name (a
 // constant) gives it back instead of losing it.
