@@ -216,6 +216,16 @@ float cflor(Cell *x);             // ! fatal reports of fixp / cflor
 void rplcf(Cell *x, Builtin f, uint8_t type);  // ! "nil passed to rplcf"
 void rplci(Cell *x, int16_t v);                // ! "nil passed to rplci"
 
+// A SYMBOL the evaluator may bind without looking further: its flags byte
+// is 0 (make_symbol clears it; the lambda-list keywords have it set), read
+// with its type in one comparison.
+constexpr uint8_t SYMBOL_LAMBDA_KEYWORD = 1;
+[[gnu::always_inline]] inline bool is_plain_symbol(Cell *x) {
+    uint16_t head;
+    __builtin_memcpy(&head, &x->type, sizeof head);
+    return head == SYMBOL;  // type SYMBOL in the low byte, no flags in the high one
+}
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the type is the low byte of is_plain_symbol's pair");
 inline bool is_identifier(Cell *x) { return x->type == SYMBOL || x->type == CONSTANT; }
 inline bool is_string(Cell *x) { return x != NIL && (x->type == STRING || x->type == CHAIN); }
 inline bool is_pair(Cell *x) { return x->type == PAIR; }  // NIL is a constant

@@ -291,22 +291,6 @@ template <int OP>
     return r;
 }
 
-[[gnu::always_inline]] inline Cell *try_op_plain(int op, Cell *args) {
-    switch (op) {
-    case SUBR_OP_ADD: return call_op_plain<SUBR_OP_ADD>(args);
-    case SUBR_OP_SUBTRACT: return call_op_plain<SUBR_OP_SUBTRACT>(args);
-    case SUBR_OP_LESS: return call_op_plain<SUBR_OP_LESS>(args);
-    case SUBR_OP_GREATER: return call_op_plain<SUBR_OP_GREATER>(args);
-    case SUBR_OP_EQ: return call_op_plain<SUBR_OP_EQ>(args);
-    case SUBR_OP_CONS: return call_op_plain<SUBR_OP_CONS>(args);
-    case SUBR_OP_GET: return call_op_plain<SUBR_OP_GET>(args);
-    case SUBR_OP_PUT: return call_op_plain<SUBR_OP_PUT>(args);
-    case SUBR_OP_CAR: return call_op_plain<SUBR_OP_CAR>(args);
-    case SUBR_OP_CDR: return call_op_plain<SUBR_OP_CDR>(args);
-    case SUBR_OP_NULL: return call_op_plain<SUBR_OP_NULL>(args);
-    default: return nullptr;
-    }
-}
 
 // The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
 // with neither the trace nor the pattern hook on. The references kept are
@@ -369,20 +353,41 @@ template <int N>
 
 // A built-in the evaluator computes itself, with arguments that run no code,
 // is computed here; any other call of a subr goes on to call_subr.
-[[gnu::noinline]] Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    int op = op_of(v);
-    if (op && args->type == PAIR)
-        if (Cell *r = try_op_plain(op, args)) return r;
+template <int OP>
+[[gnu::noinline]] Cell *call_op(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    if (args->type == PAIR)
+        if (Cell *r = call_op_plain<OP>(args)) return r;
     return call_subr(f, v, args);
 }
 
+[[gnu::always_inline]] inline Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    switch (op_of(v)) {
+    case SUBR_OP_ADD: return call_op<SUBR_OP_ADD>(f, v, args);
+    case SUBR_OP_SUBTRACT: return call_op<SUBR_OP_SUBTRACT>(f, v, args);
+    case SUBR_OP_LESS: return call_op<SUBR_OP_LESS>(f, v, args);
+    case SUBR_OP_GREATER: return call_op<SUBR_OP_GREATER>(f, v, args);
+    case SUBR_OP_EQ: return call_op<SUBR_OP_EQ>(f, v, args);
+    case SUBR_OP_CONS: return call_op<SUBR_OP_CONS>(f, v, args);
+    case SUBR_OP_GET: return call_op<SUBR_OP_GET>(f, v, args);
+    case SUBR_OP_PUT: return call_op<SUBR_OP_PUT>(f, v, args);
+    case SUBR_OP_CAR: return call_op<SUBR_OP_CAR>(f, v, args);
+    case SUBR_OP_CDR: return call_op<SUBR_OP_CDR>(f, v, args);
+    case SUBR_OP_NULL: return call_op<SUBR_OP_NULL>(f, v, args);
+    default: return call_subr(f, v, args);
+    }
+}
+
 // The same for a symbol naming a special form, which takes its arguments as
-// they are: the symbol and its value are kept while it runs. cond and setq
-// run here without a call of their own.
+// they are: the symbol and its value are kept while it runs. cond, setq and
+// do-while run here without a call of their own.
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    Cell *r = v->fn == fsubr_cond ? cond_inline(args) : v->fn == fsubr_setq ? setq_inline(args) : v->fn(args);
+    Builtin fn = v->fn;
+    Cell *r = fn == fsubr_cond       ? cond_inline(args)
+              : fn == fsubr_setq     ? setq_inline(args)
+              : fn == fsubr_do_while ? do_while_inline(args)
+                                     : fn(args);
     if (r != v) {  // giving back v frees nothing else
         pv.drop();
         return r;

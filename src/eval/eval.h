@@ -44,24 +44,56 @@ Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for C
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
 // The forms list is kept while it runs, so a function that redefines itself
 // finishes its current body with the old forms. temp or held; !
-[[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
-    stack_check();  // loops run their bodies here
-    if (forms->type != PAIR) return NIL;
-    Borrowed keep(forms);
-    // One form: its value needs no keeping, as giving back the forms frees nothing.
-    if (forms->cdr == NIL) return eval(forms->car);
-    Protected r(eval(forms->car));
-    for (Cell *p = CDR(forms); p != NIL; p = CDR(p)) {
-        r.drop();  // the previous value goes before the next form runs
-        r.reset(eval(CAR(p)));
-    }
-    return r.give();
-}
-
+[[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
 // The count a reference leaves on a constant: they saturate, and giving one
 // back leaves it counted.
 [[gnu::always_inline]] inline void count_if_constant(Cell *x) {
     if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
+}
+
+// What keeping a value and giving it back at once does: a temporary is
+// freed, a constant stays counted.
+[[gnu::always_inline]] inline void drop_value(Cell *x) {
+    if (x->type == CONSTANT) {
+        count_if_constant(x);
+    } else if (x->count == 0) {
+        c_protect(x);
+        c_release(x);
+    }
+}
+
+// progn, for the evaluator's own callers (a lambda's body, a cond clause).
+// The forms list is kept while it runs, so a function that redefines itself
+// finishes its current body with the old forms. Each value but the last is
+// given back before the next form runs; the last needs no keeping, as giving
+// back the forms frees nothing. temp or held; !
+[[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
+    stack_check();  // loops run their bodies here
+    if (forms->type != PAIR) return NIL;
+    Borrowed keep(forms);
+    for (Cell *p = forms;;) {
+        Cell *next = p->cdr;
+        if (next == NIL) return eval(p->car);
+        drop_value(eval(p->car));
+        if (next->type != PAIR) report_not_pair_car(next);
+        p = next;
+    }
+}
+
+// do-while: the forms run while the test is not NIL; the value is the last
+// one the forms gave, kept while the test runs again. temp or held; !
+Cell *fsubr_do_while(Cell *args);
+[[noreturn]] void report_null_while();  // ! fatal "null while"
+[[gnu::always_inline]] inline Cell *do_while_inline(Cell *args) {
+    if (args == NIL) report_null_while();
+    Protected r(NIL);
+    for (;;) {
+        Protected test(eval(CAR(args)));
+        if (test.get() == NIL) break;
+        r.drop();
+        r.reset(progn_inline(CDR(args)));
+    }
+    return r.give();
 }
 
 // cond: the first clause whose test is not NIL gives the value of its forms,

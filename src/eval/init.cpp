@@ -14,6 +14,8 @@ void init_eval() {
     sym_lambdaq = held_symbol("lambdaq");
     sym_optional = held_symbol("&optional");
     sym_rest = held_symbol("&rest");
+    sym_optional->subr_flags = SYMBOL_LAMBDA_KEYWORD;
+    sym_rest->subr_flags = SYMBOL_LAMBDA_KEYWORD;
     for (size_t i = 0; i < list_count; i++) register_builtin(list_table[i]);
     register_builtin(null_entry);
     for (size_t i = 0; i < special_form_count; i++) register_builtin(special_form_table[i]);

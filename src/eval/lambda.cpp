@@ -173,17 +173,31 @@ namespace {
 constexpr int FRAME_PARAMETERS = 6;
 
 // The number of parameters when the lambda list and the arguments suit the
-// frame, else -1.
+// frame, else -1. The first three are read without a loop.
+[[gnu::always_inline]] inline bool plain_parameter(Cell *p, Cell *a) {
+    return p->type == PAIR && a->type == PAIR && is_plain_symbol(p->car);
+}
 [[gnu::always_inline]] inline int frame_parameter_count(Cell *lambda_list, Cell *args) {
-    int n = 0;
-    Cell *a = args;
-    for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
-        if (p->type != PAIR || n == FRAME_PARAMETERS || a->type != PAIR) return -1;
-        Cell *sym = p->car;
-        if (sym->type != SYMBOL || sym == sym_optional || sym == sym_rest) return -1;
+    Cell *p = lambda_list, *a = args;
+    if (p == NIL) return a == NIL ? 0 : -1;
+    if (!plain_parameter(p, a)) return -1;
+    Cell *s1 = p->car;
+    p = p->cdr;
+    a = a->cdr;
+    if (p == NIL) return a == NIL ? 1 : -1;
+    if (!plain_parameter(p, a) || p->car == s1) return -1;
+    Cell *s2 = p->car;
+    p = p->cdr;
+    a = a->cdr;
+    if (p == NIL) return a == NIL ? 2 : -1;
+    if (!plain_parameter(p, a) || p->car == s1 || p->car == s2) return -1;
+    p = p->cdr;
+    a = a->cdr;
+    int n = 3;
+    for (; p != NIL; p = p->cdr, a = a->cdr) {
+        if (n == FRAME_PARAMETERS || !plain_parameter(p, a)) return -1;
         for (Cell *q = lambda_list; q != p; q = q->cdr)
-            if (q->car == sym) return -1;
-        a = a->cdr;
+            if (q->car == p->car) return -1;
         n++;
     }
     return a == NIL ? n : -1;

@@ -9,6 +9,8 @@ Cell *progn(Cell *forms) { return progn_inline(forms); }
 Cell *fsubr_quote(Cell *args) { return CAR(args); }
 Cell *fsubr_cond(Cell *args) { return cond_inline(args); }
 Cell *fsubr_setq(Cell *args) { return setq_inline(args); }
+Cell *fsubr_do_while(Cell *args) { return do_while_inline(args); }
+void report_null_while() { fatal_error("null while"); }
 void report_user_break() { lisp_error("user break", NIL); }
 
 namespace {
@@ -26,18 +28,6 @@ Cell *define(Cell *args, Cell *kind) {
 Cell *fsubr_defun(Cell *args) { return define(args, sym_lambda); }
 Cell *fsubr_defmacro(Cell *args) { return define(args, sym_macro); }
 Cell *fsubr_df(Cell *args) { return define(args, sym_lambdaq); }
-
-Cell *fsubr_do_while(Cell *args) {
-    if (args == NIL) fatal_error("null while");
-    Protected r(NIL);
-    for (;;) {
-        Protected test(eval(CAR(args)));
-        if (test.get() == NIL) break;
-        r.drop();
-        r.reset(progn_inline(CDR(args)));
-    }
-    return r.give();
-}
 
 Cell *fsubr_do_until(Cell *args) {
     if (args == NIL) fatal_error("null until");

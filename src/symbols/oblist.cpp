@@ -56,6 +56,7 @@ Cell *make_symbol(Cell *name) {
     Protected keep(name);  // an allocation failure below must not lose the name
     Cell *s = c_newcell();
     s->type = SYMBOL;
+    s->subr_flags = 0;
     s->car = &unbound_cell;
     s->cdr = NIL;
     put_property(s, &pname_cell, name);
