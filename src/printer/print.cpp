@@ -1,6 +1,7 @@
 // The printer: every cell's printed form in plain, readable or escaped mode.
 // Lists are printed by iterating along their spine; nesting in first fields
 // recurses with a stack check (or, for error reports, is abbreviated).
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include "printer/printer.h"
@@ -54,8 +55,11 @@ struct Printer {
             else cell(name, mode == PLAIN ? PLAIN : READABLE, 1);  // a name that is not a string
             return;
         }
-        case FIXNUM: snprintf(buf, sizeof buf, "%d", x->fix); break;
-        case FLOAT: snprintf(buf, sizeof buf, "%g", (double)x->flo); break;
+        // to_chars gives what %d and %g give, without the formatted-output machinery
+        case FIXNUM: *std::to_chars(buf, buf + sizeof buf - 1, (int)x->fix).ptr = 0; break;
+        case FLOAT:
+            *std::to_chars(buf, buf + sizeof buf - 1, (double)x->flo, std::chars_format::general, 6).ptr = 0;
+            break;
         case STREAM: snprintf(buf, sizeof buf, "<file:%ld>", (long)x->stream->id()); break;
         case SUBR: snprintf(buf, sizeof buf, "<subr:%ld>", (long)builtin_identity(x->fn)); break;
         case FSUBR: snprintf(buf, sizeof buf, "<fsubr:%ld>", (long)builtin_identity(x->fn)); break;

@@ -15,7 +15,11 @@ class Stream {
 public:
     enum Kind { FILE_STREAM, STD_IN, STD_OUT, STD_ERR, MEMORY };
     Stream(int fd, Kind kind, bool readable, bool writable, std::string name);
-    int getc();               // 0..255 or -1 at the end; ! closed stream
+    // 0..255 or -1 at the end; ! closed stream
+    [[gnu::always_inline]] int getc() {
+        if (closed || pushback >= 0 || in_pos >= in_len) return getc_slow();
+        return in_buf[in_pos++];
+    }
     void ungetc(int c);       // one byte of push-back
     void put(char c) {
         if (out_len == sizeof out_buf) flush_out();
@@ -39,6 +43,7 @@ public:
     void check_open();        // ! "stream is closed"
     void check_output();      // ! closed, or not open for output
 private:
+    int getc_slow();
     void flush_out();
     bool fill();
     bool fill_from(const std::string &text, size_t &pos);  // the next part of a text

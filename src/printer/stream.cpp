@@ -119,7 +119,7 @@ bool Stream::fill() {
     }
 }
 
-int Stream::getc() {
+int Stream::getc_slow() {
     check_open();
     if (pushback >= 0) {
         int c = pushback;
@@ -136,6 +136,11 @@ void Stream::ungetc(int c) {
 
 void Stream::write(std::string_view s) {
     check_output();
+    if (s.size() <= sizeof out_buf - out_len) {
+        std::memcpy(out_buf + out_len, s.data(), s.size());
+        out_len += s.size();
+        return;
+    }
     for (char c : s) put(c);
 }
 

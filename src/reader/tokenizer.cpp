@@ -21,7 +21,7 @@ int is_constituent(int c) {
 }
 
 namespace {
-int get() { return reader_input->getc(); }
+[[gnu::always_inline]] inline int get() { return reader_input->getc(); }
 void unget(int c) { reader_input->ungetc(c); }
 int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 

@@ -1,6 +1,8 @@
 // The interpreter's stack: a thread with about 1 GiB reserved (pages are
 // committed as they are used) and a cheap check near its end.
 #include <cstdint>
+#include <sys/mman.h>
+#include <ucontext.h>
 #include <csignal>
 #include <pthread.h>
 #include "printer/printer.h"
@@ -11,6 +13,7 @@ char *stack_limit = nullptr;
 namespace {
 char *stack_base_end = nullptr;  // lowest usable address
 char *stack_top_end = nullptr;   // above the frames the interpreter runs in
+char *mapped_stack_top = nullptr;  // the end of a stack run_with_big_stack mapped
 constexpr size_t MARGIN = 256 * 1024;  // room for a report and its printing
 
 struct Job {
@@ -29,14 +32,62 @@ void *thread_main(void *p) {
 }  // namespace
 
 namespace {
+#ifndef __SANITIZE_ADDRESS__
+// The stack is mapped without reserving memory (pages are committed as they
+// are used), with an inaccessible page at its end, and entered by a context
+// switch on this thread; f returns through uc_link.
+ucontext_t caller_context, big_context;
+Job *mapped_job = nullptr;
+
+void mapped_main() { thread_main(mapped_job); }
+
+bool run_on_mapped_stack(Job &job) {
+    const size_t page = 4096;
+    void *mem = mmap(nullptr, job.bytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (mem == MAP_FAILED) return false;
+    if (mprotect(mem, page, PROT_NONE) != 0 || getcontext(&big_context) != 0) {
+        munmap(mem, job.bytes);
+        return false;
+    }
+    big_context.uc_stack.ss_sp = mem;
+    big_context.uc_stack.ss_size = job.bytes;
+    big_context.uc_link = &caller_context;
+    mapped_job = &job;
+    mapped_stack_top = static_cast<char *>(mem) + job.bytes;
+    makecontext(&big_context, mapped_main, 0);
+    if (swapcontext(&caller_context, &big_context) != 0) {
+        munmap(mem, job.bytes);
+        return false;
+    }
+    mapped_stack_top = nullptr;
+    munmap(mem, job.bytes);
+    return true;
+}
+#endif
+
 uintptr_t current_sp() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
+
+// The upper end of the stack this code runs on.
+char *current_stack_top() {
+    if (mapped_stack_top) return mapped_stack_top;
+    pthread_attr_t attr;
+    void *addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getstack(&attr, &addr, &size);
+        pthread_attr_destroy(&attr);
+    }
+    if (addr) return static_cast<char *>(addr) + size;
+    return reinterpret_cast<char *>(current_sp() + 64 * 1024);
+}
 }  // namespace
 
 void stack_check_init_current_thread(size_t bytes) {
     // The thread starts near the top of its stack; keep a margin below.
     uintptr_t low = current_sp() - bytes + 64 * 1024;
     stack_base_end = reinterpret_cast<char *>(low);
-    stack_top_end = reinterpret_cast<char *>(current_sp() + (1u << 20));
+    stack_top_end = current_stack_top();
     stack_limit = reinterpret_cast<char *>(low + MARGIN);
 }
 
@@ -55,6 +106,11 @@ void report_stack_exhausted() {
 
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes) {
     Job job{f, arg, bytes, 0};
+#ifndef __SANITIZE_ADDRESS__
+    // On the process's own thread when a stack of that size can be mapped:
+    // a second thread would start on another processor with cold caches.
+    if (run_on_mapped_stack(job)) return job.result;
+#endif
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_t tid;
