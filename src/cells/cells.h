@@ -422,6 +422,22 @@ struct SymbolBorrowed : GuardLink {
     SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
 };
 
+// Keeps a pair that already has a counted reference elsewhere (a symbol's
+// value) for its lifetime, giving it back as c_release would.
+struct PairBorrowed : GuardLink {
+    Cell *p;
+    [[gnu::always_inline]] explicit PairBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
+    [[gnu::always_inline]] ~PairBorrowed() { c_release(p); }
+    [[gnu::always_inline]] void drop() {  // gives it back now (before the result is handed on)
+        Cell *old = p;
+        p = NIL;
+        if (old->count != 1) old->count--;
+        else release_walk(old);
+    }
+    PairBorrowed(const PairBorrowed &) = delete;
+    PairBorrowed &operator=(const PairBorrowed &) = delete;
+};
+
 // ---------------------------------------------------------------- roots and audit
 // Module variables holding a counted reference for the whole run register
 // their slot, so the audit can account for them.

@@ -265,7 +265,10 @@ template <int N>
         Cell *old = sym->car;
         if (old->type == CONSTANT) c_protect(old);  // as saving counts it; constants saturate
         fr.saved[i] = old;
-        sym->car = c_protect(fr.values[i]);
+        Cell *v = fr.values[i];  // counted already: one more for the symbol
+        if (v->type != CONSTANT) v->count++;
+        else count_if_constant(v);
+        sym->car = v;
     }
     fr.nsymbols = fr.nsaved = n;
     r.reset(progn_inline(body));
@@ -279,9 +282,13 @@ template <int N>
         sym->car = fr.saved[k];
         c_release(current);
     }
-    // The save list and the argument list are given back.
+    // The save list and the argument list are given back; every parameter
+    // is still a SYMBOL (restoring checked it).
     fr.nsymbols = 0;
-    for (int i = 0; i < n; i++) c_release(fr.symbols[i]);
+    for (int i = 0; i < n; i++) {
+        Cell *sym = fr.symbols[i];
+        if (--sym->count == 0) release_walk(sym);
+    }
     fr.nvalues = 0;
     for (int i = 0; i < n; i++) c_release(fr.values[i]);
     fr.reserved = 0;
@@ -291,7 +298,7 @@ template <int N>
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);
-    Protected pv(v);
+    PairBorrowed pv(v);  // held by f, so already counted
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
