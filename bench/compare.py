@@ -4,7 +4,7 @@ alternating A B A B, and prints median times, peak memory and the median of
 the paired ratios Quorvex / picolisp. With --callgrind, also counts
 instructions for Quorvex under valgrind (repeatable where time is not).
 
-Usage: bench/compare.py [--runs N] [--callgrind] [--markdown FILE] [workload ...]
+Usage: bench/compare.py [--runs N] [--callgrind] [--markdown FILE] [--peers a,b] [workload ...]
 """
 import argparse
 import os
@@ -96,11 +96,15 @@ def main():
     ap.add_argument("--runs", type=int, default=11)
     ap.add_argument("--callgrind", action="store_true")
     ap.add_argument("--markdown")
+    ap.add_argument("--peers", help="comma-separated peers to run beside quorvex (default: all installed)")
     ap.add_argument("workloads", nargs="*")
     args = ap.parse_args()
     rows = []
     for w in args.workloads or WORKLOADS:
         cmds = commands(w)
+        if args.peers:
+            keep = set(args.peers.split(",")) | {"quorvex"}
+            cmds = {n: c for n, c in cmds.items() if n in keep}
         times = {n: [] for n in cmds}
         mem = {n: 0.0 for n in cmds}
         for _ in range(args.runs):

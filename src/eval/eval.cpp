@@ -380,14 +380,17 @@ template <int OP>
 // The same for a symbol naming a special form, which takes its arguments as
 // they are: the symbol and its value are kept while it runs. cond, setq and
 // do-while run here without a call of their own.
+enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
+
+template <int FORM>
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);  // f: a SYMBOL
     Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
-    Builtin fn = v->fn;
-    Cell *r = fn == fsubr_cond       ? cond_inline(args)
-              : fn == fsubr_setq     ? setq_inline(args)
-              : fn == fsubr_do_while ? do_while_inline(args)
-                                     : fn(args);
+    Cell *r;
+    if constexpr (FORM == FORM_COND) r = cond_inline(args);
+    else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);
+    else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline(args);
+    else r = v->fn(args);
     if (r != v) {  // giving back v frees nothing else
         pv.drop();
         return r;
@@ -395,6 +398,16 @@ template <int OP>
     Protected keep(r);
     pv.drop();
     return keep.give();
+}
+
+[[gnu::always_inline]] inline Cell *call_special_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    Builtin fn = v->fn;
+    // quote runs no code and frees nothing: what it would keep is given back unseen.
+    if (fn == fsubr_quote) return CAR(args);
+    if (fn == fsubr_cond) return call_special<FORM_COND>(f, v, args);
+    if (fn == fsubr_setq) return call_special<FORM_SETQ>(f, v, args);
+    if (fn == fsubr_do_while) return call_special<FORM_DO_WHILE>(f, v, args);
+    return call_special<FORM_OTHER>(f, v, args);
 }
 
 namespace {
@@ -427,11 +440,7 @@ Cell *evcall(Cell *f, Cell *args) {
         Cell *v = f->car;
         if (v->type == SUBR) return call_subr_entry(f, v, args);
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
-        if (v->type == FSUBR) {
-            // quote runs no code and frees nothing: what it would keep is given back unseen.
-            if (v->fn == fsubr_quote) return CAR(args);
-            return call_special(f, v, args);
-        }
+        if (v->type == FSUBR) return call_special_entry(f, v, args);
     }
     return evcall_general(f, args);
 }
