@@ -51,7 +51,7 @@ struct Cell {
         Builtin fn;      // SUBR, FSUBR
         Stream *stream;  // STREAM
         void *ptr;       // POINTER
-        char text[8];    // STRING: up to 7 characters, then NUL
+        char text[8];    // STRING: up to 7 characters, the rest zeros
     };
     Cell *cdr;  // PAIR cdr, SYMBOL property list, CHAIN next node
 };

@@ -90,10 +90,17 @@ bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text,
 Cell *intern_in_bucket(Cell *name, Cell *key) {
     if (is_nil_name(name)) return NIL;
     if (is_identifier(name)) return name;
+    const bool short_name = name->type == STRING;
     for (Cell *p = oblist[bucket_of(key)]; p != NIL; p = p->cdr) {
         Cell *s = p->car;
         if (!is_identifier(s)) continue;  // `move` may have changed an entry
-        if (equal_cells(get_property(s, &pname_cell), name)) return s;
+        Cell *pn = get_property(s, &pname_cell);
+        if (short_name && pn != NIL && pn->type == STRING) {
+            // equal_cells of two short strings: their text areas are padded with zeros
+            if (__builtin_memcmp(pn->text, name->text, 8) == 0) return s;
+            continue;
+        }
+        if (equal_cells(pn, name)) return s;
     }
     return oblist_push(name, key);
 }

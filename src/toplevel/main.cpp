@@ -1,4 +1,4 @@
-// Program entry: the interpreter runs on a thread with a large stack.
+// Program entry: the interpreter runs on a large stack of its own.
 #include <cstdlib>
 #include "toplevel/toplevel.h"
 

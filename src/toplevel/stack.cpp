@@ -1,5 +1,8 @@
-// The interpreter's stack: a thread with about 1 GiB reserved (pages are
-// committed as they are used) and a cheap check near its end.
+// The interpreter's stack: about 1 GiB mapped without reserving memory (pages
+// are committed as they are used), entered on the process's own thread, or a
+// thread with a stack that size where mapping fails (and under the address
+// sanitizer, which does not follow a switch of stacks); a cheap check near
+// its end.
 #include <cstdint>
 #include <sys/mman.h>
 #include <ucontext.h>

@@ -1,4 +1,4 @@
-// Top level: program entry, the interpreter thread with its large stack, the
+// Top level: program entry, the interpreter's large stack, the
 // stack check, the break key, the read-eval-print loop and file loading.
 #pragma once
 #include <csignal>
@@ -8,7 +8,7 @@
 class Stream;
 
 // ---------------------------------------------------------------- stack
-// The interpreter runs on a thread with a large stack; recursive code over
+// The interpreter runs on a large stack of its own; recursive code over
 // user data calls stack_check, which reports before the stack runs out.
 extern char *stack_limit;
 [[noreturn]] void report_stack_exhausted();
@@ -34,7 +34,7 @@ inline void stack_check() {
     if (--fuzz_budget < 0) report_budget_exhausted();
 #endif
 }
-// Runs f on a thread with a stack of the given size; returns f's result.
+// Runs f on a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
 // True for an address in the interpreter's stack (a record the evaluator
