@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs each workload for Quorvex and for the peer interpreters side by side,
-alternating A B A B, and prints median times, peak memory and the median of
-the paired ratios Quorvex / picolisp. With --callgrind, also counts
+in rounds (quorvex and picolisp next to each other in every round, taking
+turns at going first), and prints median times, peak memory and the median
+of the paired ratios Quorvex / picolisp. With --callgrind, also counts
 instructions for Quorvex under valgrind (repeatable where time is not).
 
 Usage: bench/compare.py [--runs N] [--callgrind] [--markdown FILE] [--peers a,b] [workload ...]
@@ -107,9 +108,15 @@ def main():
             cmds = {n: c for n, c in cmds.items() if n in keep}
         times = {n: [] for n in cmds}
         mem = {n: 0.0 for n in cmds}
-        for _ in range(args.runs):
-            for n, (argv, env) in cmds.items():
-                t, _, _ = run_once(argv, env)
+        # Each round runs the other peers first, then quorvex and picolisp
+        # next to each other, taking turns at going first, so that neither
+        # always follows a long run of another interpreter.
+        pair = [n for n in ("quorvex", "picolisp") if n in cmds]
+        others = [n for n in cmds if n not in pair]
+        for i in range(args.runs):
+            order = others + (pair if i % 2 == 0 else pair[::-1])
+            for n in order:
+                t, _, _ = run_once(*cmds[n])
                 times[n].append(t)
         for n, (argv, env) in cmds.items():
             mem[n] = peak_memory(argv, env)

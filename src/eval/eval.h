@@ -38,6 +38,9 @@ Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; 
 // counted argument list, the save list and the result are kept as apply
 // and applylambda keep them. temp or held; !
 Cell *call_lambda(Cell *f, Cell *v, Cell *args);
+// The call of a symbol f whose value v is a SUBR, untraced, with the
+// references of the general path. temp or held; !
+Cell *call_subr_entry(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 

@@ -1,0 +1,279 @@
+// Calls of built-in subrs named by a symbol, on the evaluator's short path:
+// built-ins that only read their arguments get the argument list on the
+// machine stack, and the built-ins the evaluator computes itself run without
+// a list at all when their arguments run no code. Every count a program can
+// see (ccr, room, the prompt) is what the general path makes.
+#include "eval/eval.h"
+#include "eval/evlis.h"
+#include "symbols/symbols.h"
+
+namespace {
+// A built-in that only reads its arguments gets its argument list built on
+// the machine stack: the same pairs in the same order, each value counted as
+// the list in cells counts it, and the cells such a list would take counted
+// as reserved. At most STACK_ARGUMENTS arguments.
+constexpr int STACK_ARGUMENTS = 4;
+struct StackArguments
+#ifdef QUORVEX_AUDIT
+    : StackRoots
+#endif
+{
+    Cell pairs[STACK_ARGUMENTS];
+    int n = 0;  // values counted and cells reserved
+    StackArguments() = default;
+    StackArguments(const StackArguments &) = delete;
+    StackArguments &operator=(const StackArguments &) = delete;
+    [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
+        pool_reserve(1);
+        Cell &pair = pairs[n++];
+        pair.type = PAIR;
+        pair.car = c_protect(v);
+    }
+    [[gnu::always_inline]] Cell *list() {  // the argument list, held by this frame
+        if (n == 0) return NIL;
+        for (int i = 0; i < n - 1; i++) pairs[i].cdr = &pairs[i + 1];
+        pairs[n - 1].cdr = NIL;
+        return &pairs[0];
+    }
+    template <int N>
+    [[gnu::always_inline]] Cell *list_n() {
+        for (int i = 0; i < N - 1; i++) pairs[i].cdr = &pairs[i + 1];
+        pairs[N - 1].cdr = NIL;
+        return &pairs[0];
+    }
+    template <int N>
+    [[gnu::always_inline]] void release_n() {
+        n = 0;
+        for (int i = 0; i < N; i++) c_release(pairs[i].car);
+        pool_unreserve(N);
+    }
+    [[gnu::always_inline]] void release() {
+        int k = n;
+        n = 0;
+        for (int i = 0; i < k; i++) c_release(pairs[i].car);
+        pool_unreserve(k);
+    }
+    [[gnu::always_inline]] ~StackArguments() {
+        if (n) unwound();
+    }
+    [[gnu::noinline, gnu::cold]] void unwound() { release(); }
+#ifdef QUORVEX_AUDIT
+    void each(const std::function<void(Cell *)> &f) const override {
+        for (int i = 0; i < n; i++) f(pairs[i].car);
+    }
+#endif
+};
+
+// The number of arguments when args is a proper list of at most
+// STACK_ARGUMENTS, else -1.
+[[gnu::always_inline]] inline int stack_argument_count(Cell *args) {
+    int n = 0;
+    for (Cell *p = args; p != NIL; p = p->cdr) {
+        if (p->type != PAIR || n == STACK_ARGUMENTS) return -1;
+        n++;
+    }
+    return n;
+}
+
+inline int op_of(Cell *v) { return v->subr_flags >> 1; }
+constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PUT ? 3 : 2; }
+
+// What the built-in gives for these values when they are the common case,
+// else nullptr (the built-in runs). temp, a constant, or held by a.
+[[gnu::always_inline]] inline Cell *compute_op(int op, Cell *a, Cell *b, Cell *c = NIL) {
+    switch (op) {
+    case SUBR_OP_ADD:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return c_fixnum((int16_t)(uint16_t)(a->fix + b->fix));
+    case SUBR_OP_SUBTRACT:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return c_fixnum((int16_t)(uint16_t)(a->fix - b->fix));
+    case SUBR_OP_LESS:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return truth(a->fix < b->fix);
+    case SUBR_OP_GREATER:
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        return truth(a->fix > b->fix);
+    case SUBR_OP_EQ: return truth(a == b);
+    case SUBR_OP_CONS: return c_cons(a, b);
+    case SUBR_OP_GET: return get_property(a, b);
+    case SUBR_OP_PUT: return put_property(a, b, c);
+    case SUBR_OP_CAR: return a->type == PAIR ? a->car : a == NIL ? NIL : nullptr;
+    case SUBR_OP_CDR: return a->type == PAIR ? a->cdr : a == NIL ? NIL : nullptr;
+    case SUBR_OP_NULL: return truth(a == NIL);
+    default: return nullptr;
+    }
+}
+
+// The value of an argument whose evaluation runs no code: an atom or a
+// quoted form. False for anything else. ! "eval: unbound variable"
+[[gnu::always_inline]] inline bool plain_atom(Cell *x, Cell *&out) {
+    if (x->type == PAIR) {
+        Cell *f = x->car;
+        if (f->type != SYMBOL) return false;
+        Cell *q = f->car;
+        if (q->type != FSUBR || q->fn != fsubr_quote || x->cdr->type != PAIR) return false;
+        out = x->cdr->car;
+        return true;
+    }
+    if (x->type != SYMBOL && x->type != CONSTANT) {
+        out = x;
+        return true;
+    }
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    out = v;
+    return true;
+}
+
+// plain_atom, or car, cdr or null of one (other than a constant, which its
+// argument list would count): that call too runs no code and takes no cell
+// but its argument list's pair, which the outer call's count covers.
+[[gnu::always_inline]] inline bool plain_value(Cell *x, Cell *&out) {
+    if (x->type == PAIR) {
+        Cell *f = x->car;
+        if (f->type != SYMBOL) return false;
+        Cell *fv = f->car;
+        if (fv->type != SUBR) return plain_atom(x, out);
+        int op = op_of(fv);
+        Cell *rest = x->cdr;
+        if (op < SUBR_OP_CAR || rest->type != PAIR || rest->cdr != NIL) return false;
+        Cell *a;
+        if (!plain_atom(rest->car, a) || a->type == CONSTANT) return false;
+        Cell *r = compute_op(op, a, NIL);
+        if (!r) return false;
+        out = r;
+        return true;
+    }
+    return plain_atom(x, out);
+}
+
+// Cells counted as taken for the lifetime of the guard; an unwind (no more
+// free memory for the result) gives them back too.
+struct Reserved {
+    int32_t k;
+    [[gnu::always_inline]] explicit Reserved(int32_t n) : k(n) { pool_reserve(n); }
+    [[gnu::always_inline]] ~Reserved() { pool_unreserve(k); }
+    Reserved(const Reserved &) = delete;
+    Reserved &operator=(const Reserved &) = delete;
+};
+
+// An operation on arguments that run no code: nothing can see the argument
+// list or the references the call keeps, so only the cells the list would
+// take are counted. nullptr when the built-in itself must run. temp or held; !
+template <int OP>
+[[gnu::always_inline]] inline Cell *call_op_plain(Cell *args) {
+    constexpr int arity = op_arity(OP);
+    Cell *a, *b = NIL, *c = NIL;
+    Cell *rest = args->cdr;
+    if constexpr (arity == 1) {
+        if (rest != NIL || !plain_value(args->car, a)) return nullptr;
+    } else if constexpr (arity == 2) {
+        if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
+        if (!plain_value(args->car, a) || !plain_value(rest->car, b)) return nullptr;
+    } else {
+        if (rest->type != PAIR) return nullptr;
+        Cell *last = rest->cdr;
+        if (last->type != PAIR || last->cdr != NIL) return nullptr;
+        if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
+            return nullptr;
+    }
+    Reserved cells(arity);
+    Cell *r = compute_op(OP, a, b, c);
+    if (r) {
+        count_if_constant(a);
+        if constexpr (arity >= 2) count_if_constant(b);
+        if constexpr (arity == 3) count_if_constant(c);
+    }
+    return r;
+}
+
+
+// The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
+// with neither the trace nor the pattern hook on. The references kept are
+// those of the general path: the symbol, its value, the argument list and
+// the result.
+// The call of a built-in that only reads its N arguments, with the list on
+// the machine stack. temp or held; !
+template <int N>
+[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
+    StackArguments l;
+    Cell *x = args;
+    for (int i = 0; i < N; i++, x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
+    int op = op_of(v);
+    Cell *r0 = nullptr;
+    if constexpr (N == 2) {
+        if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQ) {
+            // a new number, t or NIL: giving back the arguments frees nothing it needs
+            if (Cell *r = compute_op(op, l.pairs[0].car, l.pairs[1].car)) {
+                l.template release_n<N>();
+                pv.drop();
+                return r;
+            }
+        } else if (op == SUBR_OP_CONS || op == SUBR_OP_GET) {
+            r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car);
+        }
+    } else if constexpr (N == 3) {
+        if (op == SUBR_OP_PUT) r0 = put_property(l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
+    } else if constexpr (N == 1) {
+        if (op >= SUBR_OP_CAR) r0 = compute_op(op, l.pairs[0].car, NIL);
+    }
+    Protected r(r0 ? r0 : v->fn(l.template list_n<N>()));
+    l.template release_n<N>();
+    pv.drop();
+    return r.give();
+}
+
+[[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    SymbolBorrowed p(f);  // f: a SYMBOL
+    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    if (v->subr_flags & SUBR_READS_ARGUMENTS) {
+        switch (stack_argument_count(args)) {
+        case 0: {
+            Protected r(v->fn(NIL));
+            pv.drop();
+            return r.give();
+        }
+        case 1: return stack_call<1>(v, args, pv);
+        case 2: return stack_call<2>(v, args, pv);
+        case 3: return stack_call<3>(v, args, pv);
+        case 4: return stack_call<4>(v, args, pv);
+        default: break;
+        }
+    }
+    Owned l(evlis_inline<true>(args));
+    Protected r(v->fn(l));
+    l.drop_list();
+    pv.drop();
+    return r.give();
+}
+
+// A built-in the evaluator computes itself, with arguments that run no code,
+// is computed here; any other call goes on to call_subr.
+template <int OP>
+[[gnu::noinline]] Cell *call_op(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    if (args->type == PAIR)
+        if (Cell *r = call_op_plain<OP>(args)) return r;
+    return call_subr(f, v, args);
+}
+
+}  // namespace
+
+// Dispatches on what the evaluator knows of the built-in.
+Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    switch (op_of(v)) {
+    case SUBR_OP_ADD: return call_op<SUBR_OP_ADD>(f, v, args);
+    case SUBR_OP_SUBTRACT: return call_op<SUBR_OP_SUBTRACT>(f, v, args);
+    case SUBR_OP_LESS: return call_op<SUBR_OP_LESS>(f, v, args);
+    case SUBR_OP_GREATER: return call_op<SUBR_OP_GREATER>(f, v, args);
+    case SUBR_OP_EQ: return call_op<SUBR_OP_EQ>(f, v, args);
+    case SUBR_OP_CONS: return call_op<SUBR_OP_CONS>(f, v, args);
+    case SUBR_OP_GET: return call_op<SUBR_OP_GET>(f, v, args);
+    case SUBR_OP_PUT: return call_op<SUBR_OP_PUT>(f, v, args);
+    case SUBR_OP_CAR: return call_op<SUBR_OP_CAR>(f, v, args);
+    case SUBR_OP_CDR: return call_op<SUBR_OP_CDR>(f, v, args);
+    case SUBR_OP_NULL: return call_op<SUBR_OP_NULL>(f, v, args);
+    default: return call_subr(f, v, args);
+    }
+}
+
