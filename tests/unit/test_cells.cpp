@@ -48,6 +48,60 @@ TEST_F(Cells, TheCellLimitIsAFatalReportThatChangesNothing) {
     for (Cell *c : taken) c_free(c);
 }
 
+// The evaluator's stack records reserve the cells their lists would take:
+// from any number of free cells, reserving k cells and taking one more moves
+// the counters (total, free, lowest watermark) as taking k + 1 cells does,
+// growing the heap at the same moment, and giving both back restores them.
+TEST_F(Cells, ReservedCellsMoveTheCountersAsTakenCellsWould) {
+    std::vector<Cell *> held;
+    auto set_free_to = [&](int f) {
+        while (pool.free > f) held.push_back(c_newcell());
+        while (pool.free < f && !held.empty()) {
+            c_free(held.back());
+            held.pop_back();
+        }
+        pool.lowest_watermark = pool.free;
+    };
+    for (int k : {1, 3, 8})
+        for (int f : {0, 2, 3, 4, 20}) {
+            set_free_to(f);
+            PoolCounters start = pool;
+            std::vector<Cell *> taken;
+            for (int i = 0; i <= k; i++) taken.push_back(c_newcell());
+            PoolCounters by_taking = pool;
+            for (Cell *c : taken) c_free(c);
+            set_free_to(f);
+            int32_t grown = pool.total - start.total;
+            start = pool;
+            pool_reserve(k);
+            Cell *c = c_newcell();
+            EXPECT_EQ(pool.total - start.total, by_taking.total - (start.total - grown)) << k << " " << f;
+            EXPECT_EQ(pool.free, by_taking.free) << k << " " << f;
+            EXPECT_EQ(pool.lowest_watermark, by_taking.lowest_watermark) << k << " " << f;
+            c_free(c);
+            pool_unreserve(k);
+            EXPECT_EQ(cells_in_use(), start.total - start.free) << k << " " << f;
+        }
+    for (Cell *c : held) c_free(c);
+}
+
+// At the cell limit a reservation reports like the cells it stands for.
+TEST_F(Cells, AReservationAtTheCellLimitIsTheFatalReport) {
+    int64_t limit = pool_cell_limit();
+    std::vector<Cell *> taken;
+    while (pool.free > 2) taken.push_back(c_newcell());
+    pool_set_cell_limit(pool.total);
+    EXPECT_THROW(pool_reserve(3), Unwind);
+    EXPECT_EQ(pool.free, 2);
+    pool_reserve(2);
+    EXPECT_EQ(pool.free, 0);
+    EXPECT_THROW(c_newcell(), Unwind);
+    pool_unreserve(2);
+    EXPECT_EQ(pool.free, 2);
+    pool_set_cell_limit(limit);
+    for (Cell *c : taken) c_free(c);
+}
+
 TEST_F(Cells, StringFormDependsOnLengthAlone) {
     struct Case {
         const char *text;
