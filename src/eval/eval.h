@@ -70,8 +70,9 @@ Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for C
 // finishes its current body with the old forms. Each value but the last is
 // given back before the next form runs; the last needs no keeping, as giving
 // back the forms frees nothing. temp or held; !
+// Its callers have checked the stack (every call passes evcall; the loops
+// check at each round).
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
-    stack_check();  // loops run their bodies here
     if (forms->type != PAIR) return NIL;
     Borrowed keep(forms);
     for (Cell *p = forms;;) {
@@ -91,6 +92,7 @@ Cell *fsubr_do_while(Cell *args);
     if (args == NIL) report_null_while();
     Protected r(NIL);
     for (;;) {
+        stack_check();  // also the fuzzer's budget of steps, for a loop of atoms
         Protected test(eval(CAR(args)));
         if (test.get() == NIL) break;
         r.drop();

@@ -4,7 +4,10 @@
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"
 
-Cell *progn(Cell *forms) { return progn_inline(forms); }
+Cell *progn(Cell *forms) {
+    stack_check();
+    return progn_inline(forms);
+}
 
 Cell *fsubr_quote(Cell *args) { return CAR(args); }
 Cell *fsubr_cond(Cell *args) { return cond_inline(args); }
@@ -34,6 +37,7 @@ Cell *fsubr_do_until(Cell *args) {
     Cell *clause = CAR(args);
     Protected r(NIL);
     for (;;) {
+        stack_check();  // also the fuzzer's budget of steps, for a loop of atoms
         Protected test(eval(CAR(clause)));
         if (test.get() != NIL) {
             r.drop();
