@@ -261,15 +261,22 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 // compiler knows to be NIL the three calls below fold to nothing.
 #define QUORVEX_KNOWN_NIL(x) (__builtin_constant_p((x) == &nil_cell) && (x) == &nil_cell)
 
+// The count a reference leaves on a constant: constants saturate (they are
+// protected often and never released), and NIL is not counted.
+[[gnu::always_inline]] inline void count_if_constant(Cell *x) {
+    if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
+}
+// One more reference to a cell that needs no walk: an atom, a symbol, a
+// constant or a pair that is counted already.
+[[gnu::always_inline]] inline void c_count(Cell *x) {
+    if (x->type != CONSTANT) x->count++;
+    else count_if_constant(x);
+}
+
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (QUORVEX_KNOWN_NIL(x)) return x;
-    if (x->type == PAIR && x->count == 0) {
-        protect_walk(x);
-    } else if (x->type != CONSTANT) {
-        x->count++;
-    } else if (x != NIL && x->count < INT32_MAX) {
-        x->count++;  // constants saturate: they are protected often and never released
-    }
+    if (x->type == PAIR && x->count == 0) protect_walk(x);
+    else c_count(x);
     return x;
 }
 

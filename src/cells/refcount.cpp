@@ -28,11 +28,6 @@ struct WorkStack {
 };
 WorkStack work;
 
-inline void bump(Cell *p) {
-    if (p->type != CONSTANT) p->count++;
-    else if (p != NIL && p->count < INT32_MAX) p->count++;
-}
-
 // Counts the spine of a temporary pair and its elements; temporary pairs met
 // as elements are walked in turn.
 void protect_spine(Cell *p) {
@@ -40,10 +35,10 @@ void protect_spine(Cell *p) {
         p->count = 1;
         Cell *a = p->car;
         if (a->type == PAIR && a->count == 0) work.push(a);
-        else bump(a);
+        else c_count(a);
         p = p->cdr;
     }
-    bump(p);  // the tail: NIL, an atom or an already counted pair
+    c_count(p);  // the tail: NIL, an atom or an already counted pair
 }
 
 void unprotect_spine(Cell *p) {
@@ -118,8 +113,8 @@ void protect_walk(Cell *x) {
     Cell *a = x->car, *d = x->cdr;
     if (!is_temp_pair(a) && !is_temp_pair(d)) {  // a pair of counted cells or atoms
         x->count = 1;
-        bump(a);
-        bump(d);
+        c_count(a);
+        c_count(d);
         return;
     }
     size_t base = work.size;

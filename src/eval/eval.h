@@ -48,12 +48,6 @@ Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for C
 // The forms list is kept while it runs, so a function that redefines itself
 // finishes its current body with the old forms. temp or held; !
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
-// The count a reference leaves on a constant: they saturate, and giving one
-// back leaves it counted.
-[[gnu::always_inline]] inline void count_if_constant(Cell *x) {
-    if (x->type == CONSTANT && x != NIL && x->count < INT32_MAX) x->count++;
-}
-
 // What keeping a value and giving it back at once does: a temporary is
 // freed, a constant stays counted.
 [[gnu::always_inline]] inline void drop_value(Cell *x) {

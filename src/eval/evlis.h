@@ -28,6 +28,15 @@ struct ArgList : GuardLink {
 };
 }  // namespace evlis_detail
 
+// x, a pair, calls quote: its head is a symbol whose value is the quote
+// special form, so evaluating it runs no code.
+[[gnu::always_inline]] inline bool is_quote_call(Cell *x) {
+    Cell *f = x->car;
+    if (f->type != SYMBOL) return false;
+    Cell *v = f->car;
+    return v->type == FSUBR && v->fn == fsubr_quote;
+}
+
 namespace evlis_detail {
 // eval of an argument: a quoted one, 'x, is (quote x) with quote still the
 // special form, and gives x as evcall would: quote runs no code, frees
@@ -35,12 +44,8 @@ namespace evlis_detail {
 [[gnu::always_inline]] inline Cell *eval_argument(Cell *x) {
     if (trace_flag) return eval_traced(x);
     if (x->type == PAIR) {
-        Cell *f = x->car;
-        if (f == wk(WK_QUOTE) && !extensions_flag && f->type == SYMBOL) {
-            Cell *v = f->car;
-            if (v->type == FSUBR && v->fn == fsubr_quote) return CAR(x->cdr);
-        }
-        Cell *r = evcall(f, x->cdr);
+        if (!extensions_flag && is_quote_call(x)) return CAR(x->cdr);
+        Cell *r = evcall(x->car, x->cdr);
         return trace_flag ? eval_trace_exit(r) : r;
     }
     if (x->type != SYMBOL && x->type != CONSTANT) return x;

@@ -266,8 +266,7 @@ template <int N>
         if (old->type == CONSTANT) c_protect(old);  // as saving counts it; constants saturate
         fr.saved[i] = old;
         Cell *v = fr.values[i];  // counted already: one more for the symbol
-        if (v->type != CONSTANT) v->count++;
-        else count_if_constant(v);
+        c_count(v);
         sym->car = v;
     }
     fr.nsymbols = fr.nsaved = n;

@@ -29,12 +29,6 @@ struct StackArguments
         pair.type = PAIR;
         pair.car = c_protect(v);
     }
-    [[gnu::always_inline]] Cell *list() {  // the argument list, held by this frame
-        if (n == 0) return NIL;
-        for (int i = 0; i < n - 1; i++) pairs[i].cdr = &pairs[i + 1];
-        pairs[n - 1].cdr = NIL;
-        return &pairs[0];
-    }
     template <int N>
     [[gnu::always_inline]] Cell *list_n() {
         for (int i = 0; i < N - 1; i++) pairs[i].cdr = &pairs[i + 1];
@@ -109,10 +103,7 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
 // quoted form. False for anything else. ! "eval: unbound variable"
 [[gnu::always_inline]] inline bool plain_atom(Cell *x, Cell *&out) {
     if (x->type == PAIR) {
-        Cell *f = x->car;
-        if (f->type != SYMBOL) return false;
-        Cell *q = f->car;
-        if (q->type != FSUBR || q->fn != fsubr_quote || x->cdr->type != PAIR) return false;
+        if (!is_quote_call(x) || x->cdr->type != PAIR) return false;
         out = x->cdr->car;
         return true;
     }
@@ -214,7 +205,7 @@ template <int N>
             r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car);
         }
     } else if constexpr (N == 3) {
-        if (op == SUBR_OP_PUT) r0 = put_property(l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
+        if (op == SUBR_OP_PUT) r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
     } else if constexpr (N == 1) {
         if (op >= SUBR_OP_CAR) r0 = compute_op(op, l.pairs[0].car, NIL);
     }
