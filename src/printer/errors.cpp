@@ -83,16 +83,16 @@ namespace {
 // object stays in flight after that frame is gone. temp or obj itself; !
 Cell *cells_of(Cell *obj) {
     if (!on_interpreter_stack(obj)) return obj;
-    Cell *head = NIL;
-    Cell **end = &head;
+    Protected copy(NIL);  // counted as it grows, so running out of cells loses none
+    Cell **end = &copy.p;
     Cell *p = obj;
     for (; on_interpreter_stack(p); p = p->cdr) {
-        Cell *c = c_cons(p->car, NIL);
+        Cell *c = c_protect(c_cons(p->car, NIL));
         *end = c;
         end = &c->cdr;
     }
-    *end = p;
-    return head;
+    *end = c_protect(p);
+    return copy.give();
 }
 }  // namespace
 
