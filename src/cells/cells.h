@@ -318,7 +318,9 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
         Cell *a = p->car;
         if (a->type == PAIR && a->count == 1) {
             Cell *x = a->car, *y = a->cdr;
-            if (c_last_ref(x) || c_last_ref(y)) break;
+            // The same cell in both fields may reach 0 on the second drop:
+            // the walk gives back its contents.
+            if (x == y || c_last_ref(x) || c_last_ref(y)) break;
             c_drop_leaf(x);
             c_drop_leaf(y);
             c_free_cell(a);

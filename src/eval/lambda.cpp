@@ -1,7 +1,8 @@
 // Lambda application with shallow dynamic binding: each parameter's own value
 // field takes the argument after its previous value is saved; the saved
-// values go back when the body returns. An unwind does not restore them (the
-// interpreter's documented behaviour) but gives back the save list.
+// values go back when the body returns, and also when an error, a throw or
+// a break unwinds the call: innermost call first, as a return would, so an
+// abandoned call never leaves a global with its parameter's value.
 #include "eval/eval.h"
 #include "eval/evlis.h"
 #include "printer/printer.h"
@@ -90,7 +91,25 @@ namespace {
 struct SaveList : GuardLink {
     Cell *head = NIL;
     SaveList() : GuardLink(&head) {}
-    ~SaveList() { c_release(head); }
+    ~SaveList() {
+        if (head != NIL) unwound();
+    }
+    // An unwind puts the saved values back (a parameter that is no longer a
+    // symbol keeps what it has: an unwind reports nothing) and gives the list back.
+    [[gnu::noinline, gnu::cold]] void unwound() {
+        for (Cell *p = head; p != NIL; p = p->cdr) {
+            Cell *entry = p->car;
+            Cell *sym = entry->car;
+            if (sym->type != SYMBOL) continue;
+            Cell *old = sym->car;
+            sym->car = entry->cdr;
+            entry->cdr = NIL;
+            c_release(old);
+        }
+        Cell *s = head;
+        head = NIL;
+        c_release(s);
+    }
     void add(Cell *sym) {
         Cell *entry = c_newcell();
         if (sym->type == SYMBOL) sym->count++;  // as c_protect counts a symbol
@@ -216,12 +235,22 @@ struct LambdaFrame
     LambdaFrame() = default;
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
-    // An unwind gives back the save list without restoring, and the arguments.
+    // An unwind puts the saved values back, last parameter first, and gives
+    // back the save records and the arguments.
     [[gnu::always_inline]] ~LambdaFrame() {
         if (nsaved | nsymbols | nvalues | reserved) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
-        for (int i = 0; i < nsaved; i++) c_release(saved[i]);
+        for (int k = nsaved - 1; k >= 0; k--) {
+            Cell *sym = symbols[k];
+            if (sym->type != SYMBOL) {  // moved into something else: keeps what it has
+                c_release(saved[k]);
+                continue;
+            }
+            Cell *current = sym->car;
+            sym->car = saved[k];
+            c_release(current);
+        }
         for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
         pool_unreserve(reserved);
