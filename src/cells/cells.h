@@ -142,6 +142,14 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// Takes n cells, or none: an operation takes every cell it needs before it
+// counts anything, so running out of cells part-way changes no count.
+// Each cell temp; ! "no more free memory" (the cells taken so far given back).
+void c_newcells_slow(Cell **out, int n);
+[[gnu::always_inline]] inline void c_newcells(Cell **out, int n) {
+    if (pool.free < n) return c_newcells_slow(out, n);
+    for (int i = 0; i < n; i++) out[i] = c_newcell();
+}
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
 // c_free for a pool cell known to be neither NIL nor a chunk chain.
@@ -337,6 +345,9 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 }
 
 // ---------------------------------------------------------------- surgery
+// How many times a cell's contents have been replaced in place: code that
+// ran a program can tell whether the structure it read before may differ.
+extern uint32_t cells_replaced;
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
 Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports

@@ -83,3 +83,13 @@ Cell *c_fsubr(Builtin f) {
     rplcf(c, f, FSUBR);
     return c;
 }
+
+void c_newcells_slow(Cell **out, int n) {
+    int taken = 0;
+    try {
+        for (; taken < n; taken++) out[taken] = c_newcell();
+    } catch (...) {
+        while (taken > 0) c_free_cell(out[--taken]);
+        throw;
+    }
+}
