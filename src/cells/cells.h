@@ -142,6 +142,21 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// c_newcell, and pool_reserve of k cells, for a caller about to count v, a
+// value nothing may count yet: running out of cells gives v back first when
+// it is a temporary, as no one else could. temp; !
+void c_give_back_temp(Cell *v);
+Cell *c_newcell_for_slow(Cell *v);
+void pool_reserve_for_slow(int32_t k, Cell *v);
+[[gnu::always_inline]] inline Cell *c_newcell_for(Cell *v) {
+    if (pool.free <= 0) return c_newcell_for_slow(v);
+    return c_newcell();
+}
+[[gnu::always_inline]] inline void pool_reserve_for(int32_t k, Cell *v) {
+    if (pool.free < k) pool_reserve_for_slow(k, v);
+    pool_reserve(k);
+}
+
 // Takes n cells, or none: an operation takes every cell it needs before it
 // counts anything, so running out of cells part-way changes no count.
 // Each cell temp; ! "no more free memory" (the cells taken so far given back).

@@ -14,7 +14,7 @@ struct ArgList : GuardLink {
     ArgList &operator=(const ArgList &) = delete;
     ~ArgList() { c_release(head); }
     void add(Cell *v) {
-        Cell *pair = c_newcell();
+        Cell *pair = c_newcell_for(v);
         pair->car = c_protect(v);
         pair->count = 1;
         *end = pair;
