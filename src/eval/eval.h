@@ -21,6 +21,7 @@ Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after
 // An atom is read on the spot; a form is called through evcall. A form that
 // switches the trace on shows its own result. temp or held; !
 [[gnu::always_inline]] inline Cell *eval(Cell *x) {
+    check_live(x, "eval");
     if (trace_flag) return eval_traced(x);
     if (x->type == PAIR) {
         Cell *v = evcall(x->car, x->cdr);
