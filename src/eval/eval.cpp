@@ -41,6 +41,8 @@ inline Cell *eval_value(Cell *x) {
 }
 
 
+}  // namespace
+
 void trace_apply(Cell *f, Cell *l) {
     char buf[32];
     snprintf(buf, sizeof buf, "%4d apply: ", trace_depth);
@@ -51,6 +53,8 @@ void trace_apply(Cell *f, Cell *l) {
     print_cell(out, l, PLAIN);
     out->put('\n');
 }
+
+namespace {
 
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {

@@ -206,6 +206,10 @@ void setlis(Cell *lambda_list, Cell *args);  // !
 void restorelis(Cell *saved);        // !
 
 // ---------------------------------------------------------------- trace
+// The trace line of an application: the function object and its argument
+// list. Every path of a call writes it when the trace is on once the
+// arguments are evaluated (an argument may switch the trace on).
+void trace_apply(Cell *f, Cell *l);
 // While tracing, writes the text and the argument list to standard output.
 void trace_text_and_args(const char *text, Cell *args);
 

@@ -278,9 +278,10 @@ struct LambdaFrame
 #endif
 };
 
-// A move while the arguments ran may have changed the lambda: the values
-// go into a counted argument list and the lambda as it is now is applied to
-// them, as the general path would. !
+// A move while the arguments ran may have changed the lambda, or an
+// argument switched the trace on: the values go into a counted argument
+// list and the lambda as it is now is applied to them, as the general path
+// would. !
 [[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
     pool_unreserve(fr.reserved);
     fr.reserved = 0;
@@ -293,7 +294,7 @@ struct LambdaFrame
     }
     fr.nvalues = 0;
     Owned l(cells[0]);
-    bind_run_restore(r, CDR(v), l);
+    r.reset(apply(v, l));
     l.drop_list();
 }
 
@@ -320,8 +321,9 @@ template <int N>
             at.step(a);
         }
     }
-    // Only a move can have changed the lambda or the argument forms.
-    if (cells_replaced != replaced) [[unlikely]] return bind_after_move(r, fr, v, n);
+    // Only a move can have changed the lambda or the argument forms; an
+    // argument may have switched the trace on.
+    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, n);
     Cell *rest = v->cdr;
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
@@ -391,6 +393,7 @@ namespace {
         run_in_frame_empty(r, v);
     } else {
         Owned l(evlis_inline(args));
+        if (trace_flag) trace_apply(v, l);  // an argument switched it on
         bind_run_restore(r, CDR(v), l);
         l.drop_list();
     }

@@ -190,7 +190,16 @@ template <int N>
 [[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
     StackArguments l;
     Cell *x = args;
-    for (int i = 0; i < N; i++, x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
+    {
+        CodeStep at(args);  // the argument form's pair, kept while it runs
+        for (int i = 0;;) {
+            l.add(evlis_detail::eval_argument(CAR(x)));
+            if (++i == N) break;
+            x = CDR(x);
+            at.step(x);
+        }
+    }
+    if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
     int op = op_of(v);
     Cell *r0 = nullptr;
     if constexpr (N == 2) {
@@ -233,6 +242,7 @@ template <int N>
         }
     }
     Owned l(evlis_inline<true>(args));
+    if (trace_flag) trace_apply(v, l);  // an argument switched it on
     Protected r(v->fn(l));
     l.drop_list();
     pv.drop();
