@@ -28,16 +28,9 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
-inline Cell *value_of(Cell *x) {
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
-}
-
 inline Cell *eval_value(Cell *x) {
     if (x->type == PAIR) return evcall(x->car, x->cdr);
-    if (is_identifier(x)) return value_of(x);
-    return x;
+    return eval_atom(x);
 }
 
 
@@ -162,7 +155,7 @@ namespace {
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
         // The symbol's value is the function: kept, with the symbol, while it runs.
-        value_of(f);
+        eval_atom(f);  // reports an unbound function name
         if (v == f) not_a_function(f);
         Borrowed p(f);
         Protected pv(v);

@@ -107,13 +107,7 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
         out = x->cdr->car;
         return true;
     }
-    if (x->type != SYMBOL && x->type != CONSTANT) {
-        out = x;
-        return true;
-    }
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    out = v;
+    out = eval_atom(x);
     return true;
 }
 
