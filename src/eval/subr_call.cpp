@@ -5,6 +5,7 @@
 // see (ccr, room, the prompt) is what the general path makes.
 #include "eval/eval.h"
 #include "eval/evlis.h"
+#include "cells/fixnum.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -78,16 +79,16 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     switch (op) {
     case SUBR_OP_ADD:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return c_fixnum((int16_t)(uint16_t)(a->fix + b->fix));
+        return fix_add(a->fix, b->fix);
     case SUBR_OP_SUBTRACT:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return c_fixnum((int16_t)(uint16_t)(a->fix - b->fix));
+        return fix_subtract(a->fix, b->fix);
     case SUBR_OP_LESS:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return truth(a->fix < b->fix);
+        return fix_less(a->fix, b->fix);
     case SUBR_OP_GREATER:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return truth(a->fix > b->fix);
+        return fix_greater(a->fix, b->fix);
     case SUBR_OP_EQ: return truth(a == b);
     case SUBR_OP_CONS: return c_cons(a, b);
     case SUBR_OP_GET: return get_property(a, b);
