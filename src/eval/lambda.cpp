@@ -5,6 +5,7 @@
 // abandoned call never leaves a global with its parameter's value.
 #include "eval/eval.h"
 #include "eval/evlis.h"
+#include "eval/reserved.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -202,14 +203,14 @@ struct LambdaFrame
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
     int nvalues = 0, nsymbols = 0, nsaved = 0;
-    int32_t reserved = 0;
+    ReservedCells cells;  // the cells the argument and save lists would take
     LambdaFrame() = default;
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
     // An unwind puts the saved values back, last parameter first, and gives
     // back the save records and the arguments.
     [[gnu::always_inline]] ~LambdaFrame() {
-        if (nsaved | nsymbols | nvalues | reserved) unwound();
+        if (nsaved | nsymbols | nvalues) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
         for (int k = nsaved - 1; k >= 0; k--) {
@@ -219,7 +220,6 @@ struct LambdaFrame
         }
         for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
-        pool_unreserve(reserved);
     }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
@@ -235,8 +235,7 @@ struct LambdaFrame
 // list and the lambda as it is now is applied to them, as the general path
 // would. !
 [[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
-    pool_unreserve(fr.reserved);
-    fr.reserved = 0;
+    fr.cells.give_back();
     Cell *cells[FRAME_PARAMETERS];
     c_newcells(cells, n);
     for (int i = 0; i < n; i++) {
@@ -267,8 +266,7 @@ template <int N>
             fr.values[i] = c_protect(eval(CAR(a)));
             fr.nvalues = ++i;
             if (i == n) break;
-            pool_reserve(1);
-            fr.reserved = i;
+            fr.cells.add(1);
             a = CDR(a);
             at.step(a);
         }
@@ -280,8 +278,7 @@ template <int N>
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
     // to the save record and the symbol counts its argument.
-    pool_reserve(3 * n - fr.reserved);
-    fr.reserved = 3 * n;
+    fr.cells.add(3 * n - fr.cells.k);
     Cell *p = lambda_list;
     for (int i = 0; i < n; i++, p = p->cdr) {
         Cell *sym = p->car;
@@ -313,8 +310,7 @@ template <int N>
     }
     fr.nvalues = 0;
     for (int i = 0; i < n; i++) c_release(fr.values[i]);
-    fr.reserved = 0;
-    pool_unreserve(3 * n);
+    fr.cells.give_back();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 // see (ccr, room, the prompt) is what the general path makes.
 #include "eval/eval.h"
 #include "eval/evlis.h"
+#include "eval/reserved.h"
 #include "cells/fixnum.h"
 #include "symbols/symbols.h"
 
@@ -20,12 +21,13 @@ struct StackArguments
 #endif
 {
     Cell pairs[STACK_ARGUMENTS];
-    int n = 0;  // values counted and cells reserved
+    int n = 0;  // values counted, one cell reserved for each
+    ReservedCells cells;
     StackArguments() = default;
     StackArguments(const StackArguments &) = delete;
     StackArguments &operator=(const StackArguments &) = delete;
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
-        pool_reserve_for(1, v);
+        cells.add_for(1, v);
         Cell &pair = pairs[n++];
         pair.type = PAIR;
         pair.car = c_protect(v);
@@ -40,18 +42,16 @@ struct StackArguments
     [[gnu::always_inline]] void release_n() {
         n = 0;
         for (int i = 0; i < N; i++) c_release(pairs[i].car);
-        pool_unreserve(N);
-    }
-    [[gnu::always_inline]] void release() {
-        int k = n;
-        n = 0;
-        for (int i = 0; i < k; i++) c_release(pairs[i].car);
-        pool_unreserve(k);
+        cells.give_back();
     }
     [[gnu::always_inline]] ~StackArguments() {
         if (n) unwound();
     }
-    [[gnu::noinline, gnu::cold]] void unwound() { release(); }
+    [[gnu::noinline, gnu::cold]] void unwound() {
+        int k = n;
+        n = 0;
+        for (int i = 0; i < k; i++) c_release(pairs[i].car);
+    }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
         for (int i = 0; i < n; i++) f(pairs[i].car);
@@ -134,16 +134,6 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     return plain_atom(x, out);
 }
 
-// Cells counted as taken for the lifetime of the guard; an unwind (no more
-// free memory for the result) gives them back too.
-struct Reserved {
-    int32_t k;
-    [[gnu::always_inline]] explicit Reserved(int32_t n) : k(n) { pool_reserve(n); }
-    [[gnu::always_inline]] ~Reserved() { pool_unreserve(k); }
-    Reserved(const Reserved &) = delete;
-    Reserved &operator=(const Reserved &) = delete;
-};
-
 // An operation on arguments that run no code: nothing can see the argument
 // list or the references the call keeps, so only the cells the list would
 // take are counted. nullptr when the built-in itself must run. temp or held; !
@@ -164,7 +154,7 @@ template <int OP>
         if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
             return nullptr;
     }
-    Reserved cells(arity);
+    ReservedCells cells(arity);
     Cell *r = compute_op(OP, a, b, c);
     if (r) {
         count_if_constant(a);
