@@ -131,7 +131,27 @@ uint64_t pool_bytes_left();            // bytes still available under the limit
 // heap when that count is 0, as it would be with those cells taken.
 Cell *c_newcell_grow();
 extern Cell *free_head;
+
+// The audit build can make allocations fail on purpose (QUORVEX_FAIL_AT=N or
+// N,PERIOD: the Nth cell taken or reserved after start-up reports "no more
+// free memory", and then every PERIOD-th), so that tests can run out of
+// cells at every point of a program and check that no count goes wrong.
+#ifdef QUORVEX_AUDIT
+constexpr bool ALLOCATIONS_MAY_FAIL = true;
+extern int64_t failing_countdown;
+[[noreturn]] void failing_allocation();
+[[gnu::always_inline]] inline void audit_allocation(int32_t n) {
+    if (failing_countdown > 0 && (failing_countdown -= n) <= 0) failing_allocation();
+}
+void arm_failing_allocations();  // at the first prompt
+#else
+constexpr bool ALLOCATIONS_MAY_FAIL = false;
+[[gnu::always_inline]] inline void audit_allocation(int32_t) {}
+inline void arm_failing_allocations() {}
+#endif
+
 [[gnu::always_inline]] inline Cell *c_newcell() {
+    audit_allocation(1);
     if (pool.free <= 0) return c_newcell_grow();
     Cell *c = free_head;
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
@@ -149,6 +169,7 @@ extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
 void pool_reserve_grow(int32_t k);  // ! "no more free memory"
 // Counts k cells as taken, as c_newcell k times would. !
 [[gnu::always_inline]] inline void pool_reserve(int32_t k) {
+    audit_allocation(k);
     if (pool.free < k) pool_reserve_grow(k);
     pool.free -= k;
     if (pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
@@ -170,11 +191,11 @@ void c_give_back_temp(Cell *v);
 Cell *c_newcell_for_slow(Cell *v);
 void pool_reserve_for_slow(int32_t k, Cell *v);
 [[gnu::always_inline]] inline Cell *c_newcell_for(Cell *v) {
-    if (pool.free <= 0) return c_newcell_for_slow(v);
+    if (pool.free <= 0 || ALLOCATIONS_MAY_FAIL) return c_newcell_for_slow(v);
     return c_newcell();
 }
 [[gnu::always_inline]] inline void pool_reserve_for(int32_t k, Cell *v) {
-    if (pool.free < k) pool_reserve_for_slow(k, v);
+    if (pool.free < k || ALLOCATIONS_MAY_FAIL) return pool_reserve_for_slow(k, v);
     pool_reserve(k);
 }
 
@@ -183,7 +204,7 @@ void pool_reserve_for_slow(int32_t k, Cell *v);
 // Each cell temp; ! "no more free memory" (the cells taken so far given back).
 void c_newcells_slow(Cell **out, int n);
 [[gnu::always_inline]] inline void c_newcells(Cell **out, int n) {
-    if (pool.free < n) return c_newcells_slow(out, n);
+    if (pool.free < n || ALLOCATIONS_MAY_FAIL) return c_newcells_slow(out, n);
     for (int i = 0; i < n; i++) out[i] = c_newcell();
 }
 // Puts a cell (a whole chunk chain from its head) back on the free list.
