@@ -14,6 +14,7 @@
 int16_t trace_flag = 0;
 int16_t trace_depth = 0;
 int16_t extensions_flag = 0;
+int16_t general_path_flag = 0;
 
 namespace {
 void trace_line(const char *what, Cell *x) {
@@ -173,7 +174,7 @@ namespace {
 
 Cell *evcall(Cell *f, Cell *args) {
     stack_check();
-    if (f->type == SYMBOL && !trace_flag && !extensions_flag) {
+    if (f->type == SYMBOL && !trace_flag && !extensions_flag && !general_path_flag) {
         Cell *v = f->car;
         if (v->type == SUBR) return call_subr_entry(f, v, args);
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);

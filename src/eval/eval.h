@@ -9,6 +9,9 @@
 extern int16_t trace_flag;
 extern int16_t trace_depth;
 extern int16_t extensions_flag;
+// Every call takes the general path (the reference semantics), for the test
+// that compares it with the short paths; set by QUORVEX_GENERAL_PATH.
+extern int16_t general_path_flag;
 extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation
