@@ -88,6 +88,14 @@ inline Cell *call_value(Cell *f, Cell *args) {
 
 [[noreturn]] void report_unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
 
+Cell *CodeWalk::found_again(Cell *p) {
+    epoch = cells_replaced;
+    if (held == NIL) return p;  // a temporary: nothing could free it
+    for (Cell *q = held; q->type == PAIR; q = q->cdr)
+        if (q == p) return p;
+    return NIL;
+}
+
 Cell *CodeStep::give_back_last(Cell *v) {
     Protected keep(v);
     let_go();

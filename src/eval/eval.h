@@ -56,12 +56,13 @@ Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 
 // ---------------------------------------------------------------- running code
-// A walk over code that runs code between its steps (a body, arguments,
-// clauses) keeps the pair it stands on: a program may change its own running
-// code (move, redefinition), and the walk must never read a freed cell. It
-// reads the next pair from the kept one after the step has run. Code is
-// counted by whoever holds it; a temporary is counted by nobody, so nothing
-// can free it under the walk, and it is not kept.
+// A program may change its own running code (move, redefinition), and a walk
+// over code that runs code between its steps (a body, arguments, clauses)
+// must never read a freed cell.
+//
+// CodeStep keeps one pair of code while it runs. Code is counted by whoever
+// holds it; a temporary is counted by nobody, so nothing can free it under
+// the walk, and it is not kept.
 struct CodeStep : GuardLink {
     Cell *held = NIL;  // the kept pair, or NIL
     [[gnu::always_inline]] explicit CodeStep(Cell *c) : GuardLink(&held) { keep(c); }
@@ -106,6 +107,22 @@ struct CodeStep : GuardLink {
     [[gnu::noinline]] Cell *give_back_last(Cell *v);
 };
 
+// CodeWalk keeps the list it walks (its root) and, after each step, asks
+// whether the pair it stands on is still part of that list. Without a move
+// nothing reachable from a kept cell can be freed, so the answer is one
+// comparison; after a move the pair is looked for again from the root, and
+// a walk whose rest was cut away ends.
+struct CodeWalk : CodeStep {
+    uint32_t epoch = cells_replaced;
+    [[gnu::always_inline]] explicit CodeWalk(Cell *root) : CodeStep(root) {}
+    // p itself while it is part of the list, else NIL.
+    [[gnu::always_inline]] Cell *still(Cell *p) {
+        if (cells_replaced == epoch) [[likely]] return p;
+        return found_again(p);
+    }
+    [[gnu::noinline]] Cell *found_again(Cell *p);
+};
+
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
 // temp or held; !
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
@@ -128,15 +145,18 @@ struct CodeStep : GuardLink {
 // check at each round).
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
     if (forms->type != PAIR) return NIL;
-    CodeStep at(forms);
+    // One form: nothing of the list is read after it runs, and its value is
+    // handed on before any other code runs, so the list need not be kept.
+    if (forms->cdr == NIL) return eval(forms->car);
+    CodeWalk at(forms);
     for (Cell *p = forms;;) {
         if (p->cdr == NIL) return at.give_back(eval(p->car));
         Cell *v = eval(p->car);
-        Cell *next = p->cdr;  // read after the form ran: p is kept
+        p = at.still(p);
+        Cell *next = p == NIL ? NIL : p->cdr;  // read after the form ran
         if (next == NIL) return at.give_back(v);
         drop_value(v);
         if (next->type != PAIR) report_not_pair_car(next);
-        at.step(next);
         p = next;
     }
 }
@@ -165,29 +185,32 @@ Cell *fsubr_do_while(Cell *args);
 // temp or held; !
 Cell *fsubr_cond(Cell *args);
 // The clauses' pair and the clause are kept while the test runs.
+// The clauses are kept while they run; a clause is read again from its
+// pair after its test ran.
 [[gnu::always_inline]] inline Cell *cond_inline(Cell *args) {
     if (args == NIL) return NIL;
-    CodeStep at(args);
+    CodeWalk at(args);
     for (Cell *c = args;;) {
-        Cell *clause = CAR(c);
-        CodeStep in(clause);
-        Cell *test = eval(CAR(clause));
+        Cell *test = eval(CAR(CAR(c)));
+        c = at.still(c);
+        if (c == NIL) {  // the clauses were cut away under the test
+            drop_value(test);
+            return NIL;
+        }
         if (test != NIL) {
-            Cell *forms = CDR(clause);
-            if (forms == NIL) return at.give_back(in.give_back(test));
+            Cell *forms = CDR(CAR(c));
+            if (forms == NIL) return at.give_back(test);
             if (test->type == CONSTANT) {
                 count_if_constant(test);
-                return at.give_back(in.give_back(progn_inline(forms)));
+                return at.give_back(progn_inline(forms));
             }
             Protected v(test);
             Protected r(progn_inline(forms));
             v.drop();
-            return at.give_back(in.give_back(r.give()));
+            return at.give_back(r.give());
         }
         c = CDR(c);
         if (c == NIL) return NIL;
-        in.let_go();
-        at.step(c);
     }
 }
 

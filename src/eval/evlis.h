@@ -59,14 +59,20 @@ template <bool QuotedArguments = false>
     if (args == NIL) return NIL;
     stack_check();
     evlis_detail::ArgList list;
-    CodeStep at(args);  // the argument form's pair, kept while it runs
+    if (args->type == PAIR && args->cdr == NIL) {  // nothing read after the one argument
+        Cell *x = args->car;
+        list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
+        return list.take();
+    }
+    CodeWalk at(args);
     Cell *p = args;
     for (;;) {
         Cell *x = CAR(p);
         list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
+        p = at.still(p);
+        if (p == NIL) break;
         p = CDR(p);
         if (p == NIL) break;
-        at.step(p);
     }
     return list.take();
 }

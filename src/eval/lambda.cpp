@@ -259,16 +259,19 @@ template <int N>
     // evlis: each value counted, and a pair taken for it, before the next runs.
     // The last argument's pair is counted with the save list (two cells per
     // parameter), as no code runs between them.
-    {
-        CodeStep at(args);  // the argument form's pair, kept while it runs
+    if (n == 1) {  // nothing read after the one argument
+        fr.values[0] = c_protect(eval(args->car));
+        fr.nvalues = 1;
+    } else {
+        CodeWalk at(args);
         Cell *a = args;
         for (int i = 0;;) {
             fr.values[i] = c_protect(eval(CAR(a)));
             fr.nvalues = ++i;
             if (i == n) break;
             fr.cells.add(1);
-            a = CDR(a);
-            at.step(a);
+            a = at.still(a);
+            if (a != NIL) a = CDR(a);  // NIL: a missing argument reports
         }
     }
     // Only a move can have changed the lambda or the argument forms; an

@@ -175,13 +175,15 @@ template <int N>
 [[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
     StackArguments l;
     Cell *x = args;
-    {
-        CodeStep at(args);  // the argument form's pair, kept while it runs
+    if constexpr (N == 1) {  // nothing read after the one argument
+        l.add(evlis_detail::eval_argument(x->car));
+    } else {
+        CodeWalk at(args);
         for (int i = 0;;) {
             l.add(evlis_detail::eval_argument(CAR(x)));
             if (++i == N) break;
-            x = CDR(x);
-            at.step(x);
+            x = at.still(x);
+            if (x != NIL) x = CDR(x);  // NIL: a missing argument reports
         }
     }
     if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
