@@ -58,7 +58,8 @@ void prompt();
 bool console_take_prompt(const std::string &text);
 bool console_is_interactive();
 void toploop(Stream *in, Stream *out, int print_flag);
-// 1 after reading the file to its end, 0 when a file cannot be opened.
+// 1 after reading the file to its end, 0 when a file cannot be opened. !
+// a directory is reported ("is a directory"), as is any error in the file.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
 // The nine module initialisers in their fixed order; the start-up file name.
 std::string init_modules();
