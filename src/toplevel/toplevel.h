@@ -44,6 +44,19 @@ bool on_interpreter_stack(const void *p);
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);
 
+// ---------------------------------------------------------------- limits
+// Before anything else runs: standard descriptors 0-2 that are closed are
+// held by /dev/null, so no file opened later takes their place.
+void reserve_standard_descriptors();
+// Checks LISPCELLS and sets the cell limit from it, or from the share of
+// memory the process limits leave (a quarter of physical memory at most);
+// gives the interpreter stack's size. false after a one-line report on
+// standard error when LISPCELLS is not a whole number of cells.
+bool configure_memory(size_t &stack_bytes);
+// While the start-up file runs under LISPCELLS, reaching the limit ends the
+// interpreter with one line (a script it runs is reported as usual). !
+void startup_limit_watch(bool on);
+
 // ---------------------------------------------------------------- break key
 extern volatile sig_atomic_t break_requested;
 extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
