@@ -146,6 +146,29 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// c_newcell, and pool_reserve of k cells, for a caller about to count v, a
+// value nothing may count yet: running out of cells gives v back first when
+// it is a temporary, as no one else could. temp; !
+void c_give_back_temp(Cell *v);
+Cell *c_newcell_for_slow(Cell *v);
+void pool_reserve_for_slow(int32_t k, Cell *v);
+[[gnu::always_inline]] inline Cell *c_newcell_for(Cell *v) {
+    if (pool.free <= 0) return c_newcell_for_slow(v);
+    return c_newcell();
+}
+[[gnu::always_inline]] inline void pool_reserve_for(int32_t k, Cell *v) {
+    if (pool.free < k) pool_reserve_for_slow(k, v);
+    pool_reserve(k);
+}
+
+// Takes n cells, or none: an operation takes every cell it needs before it
+// counts anything, so running out of cells part-way changes no count.
+// Each cell temp; ! "no more free memory" (the cells taken so far given back).
+void c_newcells_slow(Cell **out, int n);
+[[gnu::always_inline]] inline void c_newcells(Cell **out, int n) {
+    if (pool.free < n) return c_newcells_slow(out, n);
+    for (int i = 0; i < n; i++) out[i] = c_newcell();
+}
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
 // c_free for a pool cell known to be neither NIL nor a chunk chain.
@@ -322,7 +345,9 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
         Cell *a = p->car;
         if (a->type == PAIR && a->count == 1) {
             Cell *x = a->car, *y = a->cdr;
-            if (c_last_ref(x) || c_last_ref(y)) break;
+            // The same cell in both fields may reach 0 on the second drop:
+            // the walk gives back its contents.
+            if (x == y || c_last_ref(x) || c_last_ref(y)) break;
             c_drop_leaf(x);
             c_drop_leaf(y);
             c_free_cell(a);
@@ -339,6 +364,9 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 }
 
 // ---------------------------------------------------------------- surgery
+// How many times a cell's contents have been replaced in place: code that
+// ran a program can tell whether the structure it read before may differ.
+extern uint32_t cells_replaced;
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
 Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports

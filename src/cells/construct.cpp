@@ -83,3 +83,38 @@ Cell *c_fsubr(Builtin f) {
     rplcf(c, f, FSUBR);
     return c;
 }
+
+void c_newcells_slow(Cell **out, int n) {
+    int taken = 0;
+    try {
+        for (; taken < n; taken++) out[taken] = c_newcell();
+    } catch (...) {
+        while (taken > 0) c_free_cell(out[--taken]);
+        throw;
+    }
+}
+
+void c_give_back_temp(Cell *v) {
+    if (v->count == 0 && v->type != CONSTANT) {
+        c_protect(v);
+        c_release(v);
+    }
+}
+
+Cell *c_newcell_for_slow(Cell *v) {
+    try {
+        return c_newcell();
+    } catch (...) {
+        c_give_back_temp(v);
+        throw;
+    }
+}
+
+void pool_reserve_for_slow(int32_t k, Cell *v) {
+    try {
+        pool_reserve_grow(k);
+    } catch (...) {
+        c_give_back_temp(v);
+        throw;
+    }
+}

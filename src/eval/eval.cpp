@@ -90,6 +90,12 @@ inline Cell *call_value(Cell *f, Cell *args) {
 
 [[noreturn]] void report_unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
 
+Cell *CodeStep::give_back_last(Cell *v) {
+    Protected keep(v);
+    let_go();
+    return keep.give();
+}
+
 // The closing line is written whenever tracing is on at the end, also for an
 // evaluation that began untraced: the (dump 1) that switches tracing on shows
 // its own result and leaves the depth one lower.
@@ -198,11 +204,8 @@ Cell *apply(Cell *f, Cell *l) {
     case SUBR:
     case FSUBR: return f->fn(l);
     case PAIR:
-        if (f->car == sym_lambda || f->car == sym_lambdaq || f->car == sym_macro) {
-            Cell *rest = CDR(f);
-            Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
-            return applylambda(CDR(rest), lambda_list, l);
-        }
+        if (f->car == sym_lambda || f->car == sym_lambdaq || f->car == sym_macro)
+            return applylambda(f, l);
         return call_with_value_of(f, l, true);
     default:
         if (!is_identifier(f)) not_a_function(f);

@@ -1,7 +1,8 @@
 // Lambda application with shallow dynamic binding: each parameter's own value
 // field takes the argument after its previous value is saved; the saved
-// values go back when the body returns. An unwind does not restore them (the
-// interpreter's documented behaviour) but gives back the save list.
+// values go back when the body returns, and also when an error, a throw or
+// a break unwinds the call: innermost call first, as a return would, so an
+// abandoned call never leaves a global with its parameter's value.
 #include "eval/eval.h"
 #include "eval/evlis.h"
 #include "printer/printer.h"
@@ -26,33 +27,39 @@ Cell *savelis(Cell *lambda_list) {
     return result.give();
 }
 
+// A default form may change the lambda list it stands in: the pair the walk
+// stands on and the specification are kept while it runs, and the symbol is
+// read again after it.
 void setlis(Cell *lambda_list, Cell *args) {
     bool optional = false;
+    CodeStep at(lambda_list);
     while (lambda_list != NIL) {
         if (CAR(lambda_list) == sym_optional) {
             optional = true;
             lambda_list = CDR(lambda_list);
+            at.step(lambda_list);
         }
         if (CAR(lambda_list) == sym_rest) {
             set_value(CAR(CDR(lambda_list)), args);
             return;
         }
         Cell *spec = CAR(lambda_list);
-        Cell *sym = param_symbol(spec);
         if (args == NIL) {
             if (!optional) lisp_error("setlis: missing args in function", lambda_list);
             Cell *rest = spec->type == PAIR ? spec->cdr : NIL;
             if (rest != NIL) {
+                CodeStep in(spec);
                 Protected v(eval(CAR(rest)));
-                set_value(sym, v);
+                set_value(param_symbol(spec), v);
             } else {
-                set_value(sym, NIL);
+                set_value(param_symbol(spec), NIL);
             }
         } else {
-            set_value(sym, CAR(args));
+            set_value(param_symbol(spec), CAR(args));
             args = CDR(args);
         }
         lambda_list = CDR(lambda_list);
+        at.step(lambda_list);
     }
     if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
@@ -90,15 +97,36 @@ namespace {
 struct SaveList : GuardLink {
     Cell *head = NIL;
     SaveList() : GuardLink(&head) {}
-    ~SaveList() { c_release(head); }
+    ~SaveList() {
+        if (head != NIL) unwound();
+    }
+    // An unwind puts the saved values back (a parameter that is no longer a
+    // symbol keeps what it has: an unwind reports nothing) and gives the list back.
+    [[gnu::noinline, gnu::cold]] void unwound() {
+        for (Cell *p = head; p != NIL; p = p->cdr) {
+            Cell *entry = p->car;
+            Cell *sym = entry->car;
+            if (sym->type != SYMBOL) continue;
+            Cell *old = sym->car;
+            sym->car = entry->cdr;
+            entry->cdr = NIL;
+            c_release(old);
+        }
+        Cell *s = head;
+        head = NIL;
+        c_release(s);
+    }
+    // Both cells are taken before anything is counted: running out of cells
+    // at the second leaves nothing counted on behalf of the first.
     void add(Cell *sym) {
-        Cell *entry = c_newcell();
+        Cell *cells[2];
+        c_newcells(cells, 2);
+        Cell *entry = cells[0], *pair = cells[1];
         if (sym->type == SYMBOL) sym->count++;  // as c_protect counts a symbol
         else c_protect(sym);
         entry->car = sym;
         entry->cdr = c_protect(sym->car);
         entry->count = 1;
-        Cell *pair = c_newcell();
         pair->car = entry;
         pair->cdr = head;  // the reference to the rest moves to the new pair
         pair->count = 1;
@@ -145,11 +173,16 @@ struct SaveList : GuardLink {
 namespace {
 // Binds the parameters, runs the body and puts the old values back. The
 // body's value is kept by r, so the caller gives back what it holds first.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *body, Cell *lambda_list, Cell *args) {
+// rest is the lambda expression's (lambda-list . body), kept while the
+// default forms run; the body is read from it after them.
+[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *rest, Cell *args) {
+    CodeStep code(rest);
+    Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
     SaveList saved;
     if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
     else setlis(lambda_list, args);
-    r.reset(progn_inline(body));
+    r.reset(progn_inline(CDR(rest)));
+    code.let_go();
     restore_moving(saved.head);
     Cell *s = saved.head;
     saved.head = NIL;
@@ -157,9 +190,9 @@ namespace {
 }
 }  // namespace
 
-Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
+Cell *applylambda(Cell *lambda, Cell *args) {
     Protected r(NIL);
-    bind_run_restore(r, body, lambda_list, args);
+    bind_run_restore(r, CDR(lambda), args);
     return r.give();
 }
 
@@ -216,12 +249,22 @@ struct LambdaFrame
     LambdaFrame() = default;
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
-    // An unwind gives back the save list without restoring, and the arguments.
+    // An unwind puts the saved values back, last parameter first, and gives
+    // back the save records and the arguments.
     [[gnu::always_inline]] ~LambdaFrame() {
         if (nsaved | nsymbols | nvalues | reserved) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
-        for (int i = 0; i < nsaved; i++) c_release(saved[i]);
+        for (int k = nsaved - 1; k >= 0; k--) {
+            Cell *sym = symbols[k];
+            if (sym->type != SYMBOL) {  // moved into something else: keeps what it has
+                c_release(saved[k]);
+                continue;
+            }
+            Cell *current = sym->car;
+            sym->car = saved[k];
+            c_release(current);
+        }
         for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
         pool_unreserve(reserved);
@@ -235,24 +278,52 @@ struct LambdaFrame
 #endif
 };
 
-// Runs the body in a frame of n parameters; N is n when known at compile
-// time (the common small counts), else 0.
+// A move while the arguments ran may have changed the lambda: the values
+// go into a counted argument list and the lambda as it is now is applied to
+// them, as the general path would. !
+[[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
+    pool_unreserve(fr.reserved);
+    fr.reserved = 0;
+    Cell *cells[FRAME_PARAMETERS];
+    c_newcells(cells, n);
+    for (int i = 0; i < n; i++) {
+        cells[i]->car = fr.values[i];  // the frame's reference moves to the list
+        cells[i]->cdr = i + 1 < n ? cells[i + 1] : NIL;
+        cells[i]->count = 1;
+    }
+    fr.nvalues = 0;
+    Owned l(cells[0]);
+    bind_run_restore(r, CDR(v), l);
+    l.drop_list();
+}
+
+// Runs the body of the lambda v in a frame of n parameters; N is n when
+// known at compile time (the common small counts), else 0.
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *body, Cell *lambda_list, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
+    const uint32_t replaced = cells_replaced;
     LambdaFrame fr;
     // evlis: each value counted, and a pair taken for it, before the next runs.
     // The last argument's pair is counted with the save list (two cells per
     // parameter), as no code runs between them.
-    Cell *a = args;
-    for (int i = 0; i < n; i++, a = a->cdr) {
-        fr.values[i] = c_protect(eval(a->car));
-        fr.nvalues = i + 1;
-        if (i < n - 1) {
+    {
+        CodeStep at(args);  // the argument form's pair, kept while it runs
+        Cell *a = args;
+        for (int i = 0;;) {
+            fr.values[i] = c_protect(eval(CAR(a)));
+            fr.nvalues = ++i;
+            if (i == n) break;
             pool_reserve(1);
-            fr.reserved = i + 1;
+            fr.reserved = i;
+            a = CDR(a);
+            at.step(a);
         }
     }
+    // Only a move can have changed the lambda or the argument forms.
+    if (cells_replaced != replaced) [[unlikely]] return bind_after_move(r, fr, v, n);
+    Cell *rest = v->cdr;
+    Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
     // to the save record and the symbol counts its argument.
     pool_reserve(3 * n - fr.reserved);
@@ -295,6 +366,13 @@ template <int N>
 }
 }  // namespace
 
+namespace {
+// A lambda of no parameters called with no arguments: only the body runs.
+[[gnu::always_inline]] inline void run_in_frame_empty(Protected &r, Cell *v) {
+    r.reset(progn_inline(v->cdr->cdr));
+}
+}  // namespace
+
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     SymbolBorrowed p(f);
     PairBorrowed pv(v);  // held by f, so already counted
@@ -302,18 +380,18 @@ template <int N>
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
     if (n == 1) {
-        run_in_frame<1>(r, rest->cdr, rest->car, args, 1);
+        run_in_frame<1>(r, v, args, 1);
     } else if (n == 2) {
-        run_in_frame<2>(r, rest->cdr, rest->car, args, 2);
+        run_in_frame<2>(r, v, args, 2);
     } else if (n == 3) {
-        run_in_frame<3>(r, rest->cdr, rest->car, args, 3);
-    } else if (n >= 0) {
-        run_in_frame<0>(r, rest->cdr, rest->car, args, n);
+        run_in_frame<3>(r, v, args, 3);
+    } else if (n > 0) {
+        run_in_frame<0>(r, v, args, n);
+    } else if (n == 0) {
+        run_in_frame_empty(r, v);
     } else {
         Owned l(evlis_inline(args));
-        rest = CDR(v);
-        Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
-        bind_run_restore(r, CDR(rest), lambda_list, l);
+        bind_run_restore(r, CDR(v), l);
         l.drop_list();
     }
     pv.drop();

@@ -24,7 +24,7 @@ struct StackArguments
     StackArguments(const StackArguments &) = delete;
     StackArguments &operator=(const StackArguments &) = delete;
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
-        pool_reserve(1);
+        pool_reserve_for(1, v);
         Cell &pair = pairs[n++];
         pair.type = PAIR;
         pair.car = c_protect(v);
