@@ -176,6 +176,7 @@ void Stream::make_room() {
 
 void Stream::write(std::string_view s) {
     check_output();
+    if (s.empty()) return;  // a stream not yet written to has no buffer
     if (s.size() <= out_cap - out_len) {
         std::memcpy(out_buf.get() + out_len, s.data(), s.size());
         out_len += s.size();
