@@ -73,6 +73,23 @@ enum SubrOp : uint8_t {
 void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
 uint8_t subr_flags_of(Builtin f);
 
+// Checking builds (debug, sanitizers, the fuzzer) poison freed cells: a cell
+// on the free list has a type of its own, so a use after free is caught at
+// once by eval, the checked accessors and the counting operations.
+#ifdef QUORVEX_POISON
+constexpr uint8_t FREED = 0xF5;
+constexpr uint8_t FREE_TYPE = FREED;
+#else
+constexpr uint8_t FREE_TYPE = PAIR;
+#endif
+[[noreturn]] void freed_cell_used(const char *where);  // ends the process
+[[noreturn]] void count_below_zero(Cell *x);          // ends the process
+[[gnu::always_inline]] inline void check_live([[maybe_unused]] Cell *x, [[maybe_unused]] const char *where) {
+#ifdef QUORVEX_POISON
+    if (x->type == FREED) freed_cell_used(where);
+#endif
+}
+
 // NIL and the three static constants live outside the pool.
 extern Cell nil_cell, pname_cell, unbound_cell, t_cell;
 #define NIL (&nil_cell)
@@ -124,6 +141,10 @@ extern Cell *free_head;
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
     free_head = c->cdr;
     c->cdr = &nil_cell;
+#ifdef QUORVEX_POISON
+    c->type = PAIR;
+    c->car = &nil_cell;
+#endif
     return c;
 }
 #ifdef QUORVEX_AUDIT
@@ -175,7 +196,7 @@ void c_free_chain(Cell *c);
 [[gnu::always_inline]] inline void c_free_cell(Cell *c) {
     pool.free++;
     c->count = 0;
-    c->type = PAIR;
+    c->type = FREE_TYPE;
     c->car = &nil_cell;
     c->cdr = free_head;
     free_head = c;
@@ -302,6 +323,7 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (QUORVEX_KNOWN_NIL(x)) return x;
+    check_live(x, "c_protect");
     if (x->type == PAIR && x->count == 0) protect_walk(x);
     else c_count(x);
     return x;
@@ -310,14 +332,22 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 [[gnu::always_inline]] inline void c_unprotect(Cell *x) {
     if (QUORVEX_KNOWN_NIL(x)) return;
     if (x == NIL) return;
+    check_live(x, "c_unprotect");
+#ifdef QUORVEX_POISON
+    if (x->count <= 0) count_below_zero(x);
+#endif
     if (x->type == PAIR && x->count == 1) unprotect_walk(x);
     else x->count--;
 }
 
 [[gnu::always_inline]] inline void c_release(Cell *x) {
     if (QUORVEX_KNOWN_NIL(x)) return;
+    check_live(x, "c_release");
     uint8_t type = x->type;
     if (type == CONSTANT) return;  // NIL included
+#ifdef QUORVEX_POISON
+    if (x->count <= 0) count_below_zero(x);
+#endif
     if (type == PAIR) {
         if (x->count != 1) x->count--;
         else release_walk(x);

@@ -28,18 +28,13 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
-inline Cell *value_of(Cell *x) {
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
-}
-
 inline Cell *eval_value(Cell *x) {
     if (x->type == PAIR) return evcall(x->car, x->cdr);
-    if (is_identifier(x)) return value_of(x);
-    return x;
+    return eval_atom(x);
 }
 
+
+}  // namespace
 
 void trace_apply(Cell *f, Cell *l) {
     char buf[32];
@@ -51,6 +46,8 @@ void trace_apply(Cell *f, Cell *l) {
     print_cell(out, l, PLAIN);
     out->put('\n');
 }
+
+namespace {
 
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
@@ -158,7 +155,7 @@ namespace {
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
         // The symbol's value is the function: kept, with the symbol, while it runs.
-        value_of(f);
+        eval_atom(f);  // reports an unbound function name
         if (v == f) not_a_function(f);
         Borrowed p(f);
         Protected pv(v);

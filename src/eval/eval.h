@@ -18,18 +18,25 @@ Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
 Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after its closing trace line
 [[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
 
+// The value of an atom: an identifier's value, anything else itself.
+// held; ! "eval: unbound variable"
+[[gnu::always_inline]] inline Cell *eval_atom(Cell *x) {
+    if (x->type != SYMBOL && x->type != CONSTANT) return x;
+    Cell *v = x->car;
+    if (v == &unbound_cell) report_unbound(x);
+    return v;
+}
+
 // An atom is read on the spot; a form is called through evcall. A form that
 // switches the trace on shows its own result. temp or held; !
 [[gnu::always_inline]] inline Cell *eval(Cell *x) {
+    check_live(x, "eval");
     if (trace_flag) return eval_traced(x);
     if (x->type == PAIR) {
         Cell *v = evcall(x->car, x->cdr);
         return trace_flag ? eval_trace_exit(v) : v;
     }
-    if (x->type != SYMBOL && x->type != CONSTANT) return x;
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
+    return eval_atom(x);
 }
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
@@ -200,11 +207,14 @@ Cell *fsubr_setq(Cell *args);
 }
 
 // ---------------------------------------------------------------- binding
-Cell *savelis(Cell *lambda_list);    // temp; !
-void setlis(Cell *lambda_list, Cell *args);  // !
-void restorelis(Cell *saved);        // !
+// Binds the parameters of a lambda list to the arguments. !
+void setlis(Cell *lambda_list, Cell *args);
 
 // ---------------------------------------------------------------- trace
+// The trace line of an application: the function object and its argument
+// list. Every path of a call writes it when the trace is on once the
+// arguments are evaluated (an argument may switch the trace on).
+void trace_apply(Cell *f, Cell *l);
 // While tracing, writes the text and the argument list to standard output.
 void trace_text_and_args(const char *text, Cell *args);
 

@@ -48,10 +48,7 @@ namespace evlis_detail {
         Cell *r = evcall(x->car, x->cdr);
         return trace_flag ? eval_trace_exit(r) : r;
     }
-    if (x->type != SYMBOL && x->type != CONSTANT) return x;
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
+    return eval_atom(x);
 }
 }  // namespace evlis_detail
 
