@@ -114,8 +114,12 @@ struct PoolCounters {
 };
 extern PoolCounters pool;
 inline int32_t cells_in_use() { return pool.total - pool.free; }
-int64_t pool_cell_limit();             // LISPCELLS, or a quarter of physical memory
-void pool_set_cell_limit(int64_t n);   // for tests
+// The most cells the pool may grow to: what start-up set (LISPCELLS, or the
+// share of memory the process limits allow), else a quarter of physical memory.
+int64_t pool_cell_limit();
+void pool_set_cell_limit(int64_t n);   // at most what the counters can count
+// Called when the limit is reached, before the report (start-up sets it).
+extern void (*pool_limit_hook)();
 uint64_t pool_bytes_left();            // bytes still available under the limit
 
 // Takes a cell: from the free list, else one more from the heap under the
