@@ -199,7 +199,7 @@ Cell *apply(Cell *f, Cell *l) {
         Cell *found;
         try {
             found = oblist_find(probe);
-        } catch (const Unwind &) {
+        } catch (...) {
             c_free(probe);
             throw;
         }
