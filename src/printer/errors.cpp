@@ -7,6 +7,7 @@
 
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
+const char *last_error_message = "";
 void (*close_graphics_hook)() = nullptr;
 
 namespace {
@@ -97,6 +98,7 @@ Cell *cells_of(Cell *obj) {
 }  // namespace
 
 void lisp_error(const char *msg, Cell *obj) {
+    last_error_message = msg;
     leave_graphics();
     obj = cells_of(obj);
     Protected keep(obj);  // a temporary object survives until it is in flight

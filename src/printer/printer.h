@@ -116,6 +116,9 @@ struct Unwind {
     const RecoveryPoint *target;
 };
 extern RecoveryPoint top_level_recovery;
+// The message of the latest error report (a script ended by "user break"
+// exits with the status of an interrupted program).
+extern const char *last_error_message;
 // The value in flight: holds one counted reference from the report or throw
 // until the receiving frame takes it.
 extern Cell *thrown_value;

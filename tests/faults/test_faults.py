@@ -24,6 +24,7 @@ def run(stdin, env=None, timeout=60, args=(), files=None, **kw):
     """Runs the interpreter in a scratch directory holding `files` (name: bytes)."""
     e = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY", "LISPCELLS")}
     e["LISPGRAPHICS"] = "offscreen"
+    e["LISPINIT"] = "init.lsp"  # the scratch directory's, not the library beside the binary
     e.update(env or {})
     with tempfile.TemporaryDirectory() as tmp:
         for name, data in (files or {}).items():
@@ -246,8 +247,10 @@ def test_lisp_cells_refused():
 
 
 def test_startup_needs_more_cells():
-    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "3100", **LIB}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    want = "; reading %s \nQuorvex: start-up needs more cells than LISPCELLS=3100 allows, exiting\n" % LIBRARY
+    grows = b"(setq l nil)\n(do-while t (setq l (cons 1 l)))\n"
+    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "5000", "LISPINIT": "grows.lsp"}, files={"grows.lsp": grows},
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    want = "; reading grows.lsp \nQuorvex: start-up needs more cells than LISPCELLS=5000 allows, exiting\n"
     check("a start-up file cut off by LISPCELLS: one line and status 1",
           p.returncode == 1 and p.stderr.decode() == want and p.stdout == b"",
           "%d %r %r" % (p.returncode, p.stdout, p.stderr))
@@ -261,14 +264,13 @@ def test_startup_needs_more_cells():
 
 
 def test_directory_as_script():
-    p = run(b"", env=LIB, args=["first.lsp", "scripts", "third.lsp"],
-            files={"first.lsp": b"(print 'first)\n", "scripts/inside.lsp": b"(print 'inside)\n",
-                   "third.lsp": b"(print 'third)\n"},
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    check("a directory given as a script is reported and ends the run with status 1",
-          p.returncode == 1 and re.search(rb'is a directory at line \d+: "scripts"', p.stderr) is not None
-          and b"first" in p.stdout and b"third" not in p.stdout and b"inside" not in p.stdout,
-          "%d %r %r" % (p.returncode, p.stdout, p.stderr))
+    for args in (["scripts", "third.lsp"], ["-l", "scripts", "third.lsp"]):
+        p = run(b"", env=LIB, args=args,
+                files={"scripts/inside.lsp": b"(print 'inside)\n", "third.lsp": b"(print 'third)\n"},
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        check("a directory given as %s is one line on stderr and status 1" % " ".join(args[:-1]),
+              p.returncode == 1 and p.stderr == b"quorvex: cannot read scripts: Is a directory\n"
+              and p.stdout == b"", "%d %r %r" % (p.returncode, p.stdout, p.stderr))
 
 
 def test_closed_standard_error():
