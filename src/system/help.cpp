@@ -19,27 +19,39 @@ bool names(const std::string &heading, const std::string &name) {
     return heading.compare(0, 4, "### ") == 0 && heading.find("`" + name + "`") != std::string::npos;
 }
 
-// The entry's lines without the markers of example blocks, or empty.
+bool is_fence(const std::string &line) { return line.compare(0, 3, "```") == 0; }
+
+// The entry's lines, its examples indented instead of fenced; empty when
+// the reference has no entry for the name.
 std::vector<std::string> reference_entry(std::ifstream &in, const std::string &name) {
     std::vector<std::string> entry;
     std::string line;
-    bool inside = false;
+    bool inside = false, example = false;
     while (std::getline(in, line)) {
-        if (is_heading(line) && inside && line.compare(0, 3, "```") != 0) break;
+        if (inside && !example && is_heading(line)) break;
         if (!inside && names(line, name)) {
             inside = true;
             entry.push_back(line.substr(4));
-            continue;
+        } else if (inside && is_fence(line)) {
+            example = !example;
+        } else if (inside) {
+            entry.push_back(example ? "    " + line : line);
         }
-        if (inside && line.compare(0, 3, "```") != 0) entry.push_back(line);
     }
     while (!entry.empty() && entry.back().empty()) entry.pop_back();
     return entry;
 }
 
+// A name of any length, or a string. !
+std::string name_arg(Cell *x, const char *builtin) {
+    if (x == NIL) return "nil";
+    if (is_identifier(x)) return string_text(symbol_name(x));
+    return text_arg(x, builtin, 256);
+}
+
 // (help name): prints the entry; t, or nil after "no entry for name".
 Cell *subr_help(Cell *args) {
-    std::string name = text_arg(arg1(args), "help", 256);
+    std::string name = name_arg(arg1(args), "help");
     std::string path = reference_file();
     Stream *out = std_out();
     if (path.empty()) {
@@ -69,13 +81,13 @@ const char *kind_of(Cell *symbol) {
 
 // (apropos text): one line per bound name holding text, sorted; nil.
 Cell *subr_apropos(Cell *args) {
-    std::string text = text_arg(arg1(args), "apropos", 256);
+    std::string text = name_arg(arg1(args), "apropos");
     std::vector<std::pair<std::string, const char *>> found;
     for (Cell *bucket : oblist)
         for (Cell *p = bucket; p != NIL; p = p->cdr) {
             Cell *symbol = p->car;
             if (symbol->car == &unbound_cell) continue;
-            std::string name = pname_text(symbol);
+            std::string name = string_text(symbol_name(symbol));
             if (name.find(text) != std::string::npos) found.emplace_back(name, kind_of(symbol));
         }
     std::sort(found.begin(), found.end());
