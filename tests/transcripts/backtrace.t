@@ -150,7 +150,7 @@ back to top level...
 > (defun k (x) (car 5))
 k
 > (k lst)
-Quorvex: *****  not PAIR for CAR at line 4: 5
+Quorvex: *****  not PAIR for CAR at line 6: 5
 back to top level...
 @same
 > (backtrace)
