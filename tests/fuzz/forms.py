@@ -21,6 +21,10 @@ PURE = {
     "stringp": 1, "itoa": 1, "string<": 2, "float": 1, "floor": 1, "ccr": 1,
     "symbol-name": 1, "caar": 1, "cdar": 1, "integerp": 1, "floatp": 1,
 }
+ANY_ARGS = {"cons", "list", "equal", "eq", "atom", "symbolp", "consp", "numberp", "null", "not",
+            "hash", "stringp", "ccr", "integerp", "floatp", "member", "remove"}
+NUMBER_ARGS = {"+", "-", "*", "rem", "max", "min", "1+", "<", ">", "zerop", "abs", "itoa", "float",
+               "floor", "nth", "nthcdr"}
 SYMBOLS = ["foo", "bar", "k", "p", "q"]      # quoted data; interned before use
 VARS = ["v%d" % i for i in range(1, 10)]      # local variables
 GENS = ["g%d" % i for i in range(1, 4)]       # local variables holding gensyms
@@ -38,7 +42,7 @@ def quote(x):
 
 
 class Gen:
-    def __init__(self, seed, lasting=False, depth=4):
+    def __init__(self, seed, lasting=False, depth=3):
         self.rng = random.Random(seed)
         self.lasting = lasting
         self.depth = depth
@@ -87,9 +91,16 @@ class Gen:
         return self.form(scope, gens, depth)
 
     def call(self, scope, gens, depth):
+        """A built-in of values, mostly with arguments of the kind it takes
+        (an argument of another kind is a report, which ends the form early)."""
         name = self.pick(sorted(PURE))
         n = PURE[name] if PURE[name] is not None else self.rng.randint(0, 3)
-        return [name] + [self.sub(scope, gens, depth) for _ in range(n)]
+        if name in ANY_ARGS or self.chance(0.1):
+            return [name] + [self.sub(scope, gens, depth) for _ in range(n)]
+        if name in NUMBER_ARGS:
+            return [name] + [str(self.rng.randint(1, 9)) for _ in range(n)]
+        return [name] + [["list"] + [self.sub(scope, gens, depth) for _ in range(self.rng.randint(1, 3))]
+                         for _ in range(n)]
 
     def shared(self, scope, gens, depth):
         """The same cell twice in one result, or a shared tail."""
