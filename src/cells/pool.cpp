@@ -38,7 +38,7 @@ int64_t default_limit() {
 void push_free(Cell *c) {
     pool.free++;
     c->count = 0;
-    c->type = PAIR;
+    c->type = FREE_TYPE;
     c->car = NIL;
     c->cdr = free_head;
     free_head = c;

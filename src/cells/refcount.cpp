@@ -124,7 +124,9 @@ void protect_walk(Cell *x) {
 
 void unprotect_walk(Cell *x) {
     Cell *a = x->car, *d = x->cdr;
-    if (!is_last_pair_ref(a) && !is_last_pair_ref(d)) {  // nothing further goes back to a temporary
+    // Nothing further goes back to a temporary; the same pair in both fields
+    // may, on its second decrement, so it takes the walk.
+    if (a != d && !is_last_pair_ref(a) && !is_last_pair_ref(d)) {
         x->count = 0;
         if (a != NIL) a->count--;
         if (d != NIL) d->count--;

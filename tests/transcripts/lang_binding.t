@@ -103,14 +103,15 @@ second
 > y
 1
 @same
-## After an error inside the body the parameter keeps the value the call gave it
+## After an error inside the body the parameter gets its value from before the call back
 > (defun fails (y) (car y))
 fails
 > (fails 5)
 Quorvex: *****  not PAIR for CAR at line 15: 5
 back to top level...
+@same
 > y
-5
+1
 ## Bad lambda lists
 > (defun bad-param (5) 1)
 bad-param

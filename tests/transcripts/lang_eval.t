@@ -127,8 +127,9 @@ outer
 > (loop-forever 1)
 Quorvex: *****  stack exhausted: nesting too deep at line 4:  nil 
 back to top level...
+@same
 > x
-1
+outer
 > (car '(still alive))
 still
 ## A malformed call form
