@@ -28,6 +28,7 @@ NUMBER_ARGS = {"+", "-", "*", "rem", "max", "min", "1+", "<", ">", "zerop", "abs
 SYMBOLS = ["foo", "bar", "k", "p", "q"]      # quoted data; interned before use
 VARS = ["v%d" % i for i in range(1, 10)]      # local variables
 GENS = ["g%d" % i for i in range(1, 4)]       # local variables holding gensyms
+LOOPS = ["i1", "i2"]                          # loop variables: read, never set
 FUNS = ["f1", "f2", "f3"]                     # global functions (lasting only)
 
 
@@ -118,8 +119,9 @@ class Gen:
         n = n or self.rng.randint(1, 3)
         out = []
         for _ in range(n - 1):
-            if self.chance(0.3) and scope:
-                out.append(["setq", self.pick(scope), self.sub(scope, gens, depth)])
+            settable = [v for v in scope if v not in LOOPS]
+            if self.chance(0.3) and settable:
+                out.append(["setq", self.pick(settable), self.sub(scope, gens, depth)])
             else:
                 out.append(self.sub(scope, gens, depth))
         out.append(self.sub(scope, gens, depth))
@@ -207,8 +209,8 @@ class Gen:
         return [["lambda", [v], ["funcall", fn, fn, str(self.rng.randint(0, 6))]], self.sub(scope, gens, depth)]
 
     def loop(self, scope, gens, depth):
-        v = self.pick(VARS)
-        acc = self.pick([x for x in VARS if x != v])
+        v = self.pick(LOOPS)
+        acc = self.pick(VARS)
         inner = sorted(set(scope) | {v, acc})
         body = ["push", self.pick([v, ["cons", v, acc], self.sub(inner, gens, depth)]), acc]
         head = self.pick([["dotimes", [v, str(self.rng.randint(0, 4))], body],

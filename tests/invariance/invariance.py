@@ -30,11 +30,14 @@ import forms  # noqa: E402
 PROMPT = re.compile(rb"\n(-?\d+)> $")
 REPORT = re.compile(r"\*\*\*\*\*\s+(.*?)(?: at line \d+)?:")
 FORM_SECONDS = 5
+TOO_LARGE = 4 << 20  # output bytes: a value printed out of shared structure can double per level
 
 
 class Interpreter:
-    def __init__(self, binary):
+    def __init__(self, binary, prime=None):
         self.binary = binary
+        self.prime = prime or "(null '(%s error-tag self n i))" % " ".join(
+            forms.SYMBOLS + forms.VARS + forms.GENS + forms.LOOPS)
         self.start()
 
     def start(self):
@@ -46,7 +49,7 @@ class Interpreter:
         out, self.count = self.read()
         if self.count is None:
             raise SystemExit("the interpreter gave no prompt: %r" % out)
-        self.send("(null '(%s error-tag self n i))" % " ".join(forms.SYMBOLS + forms.VARS + forms.GENS))
+        self.prime_output = self.send(self.prime)[0]
 
     def restart(self):
         self.stop()
@@ -70,6 +73,8 @@ class Interpreter:
             if not chunk:
                 return buf.decode("latin-1"), None
             buf += chunk
+            if len(buf) > TOO_LARGE:
+                return "", "too large"
             m = PROMPT.search(buf)
             if m:
                 return buf[:m.start()].decode("latin-1"), int(m.group(1))
@@ -83,9 +88,11 @@ class Interpreter:
         except OSError:
             pass
         out, self.count = self.read()
+        if self.count == "too large":
+            self.restart()
+            return out, before, before  # not a test of the count: the value is too big to print
         if self.count is None:
-            self.stop()
-            self.start()
+            self.restart()
             return out, before, None
         return out, before, self.count
 
@@ -155,7 +162,7 @@ def atoms(tree):
 
 def keeps_nothing(tree):
     """No variable of the generator is used without a binding: a free one would be global."""
-    local = set(forms.VARS + forms.GENS + ["self", "n", "i"])
+    local = set(forms.VARS + forms.GENS + forms.LOOPS + ["self", "n", "i"])
     return not ((atoms(tree) & local) - binds(tree))
 
 
@@ -170,7 +177,7 @@ def candidates(tree):
             out.append(replace(tree, path, "nil"))
         elif node not in ("nil", "1"):
             out += [replace(tree, path, "nil"), replace(tree, path, "1")]
-    return sorted((c for c in out if keeps_nothing(c)), key=lambda t: len(forms.show(t)))
+    return sorted((c for c in out if keeps_nothing(c)), key=size)
 
 
 def canonical(tree):
@@ -191,14 +198,21 @@ def canonical(tree):
     return walk(tree)
 
 
+def size(tree):
+    text = forms.show(tree)
+    return len(text), text
+
+
 def shrink(interp, tree, allowed):
+    """Shorter forms first, and of one length the first in text order (so 1
+    comes before 7): each step is a strict decrease, so shrinking ends."""
     best, lost = tree, fails(interp, forms.show(tree), allowed)
     progress = True
     while progress:
         progress = False
         for cand in candidates(best):
             text = forms.show(cand)
-            if len(text) >= len(forms.show(best)):
+            if size(cand) >= size(best):
                 break
             r = fails(interp, text, allowed)
             if isinstance(r, int):
@@ -211,9 +225,9 @@ def shrink(interp, tree, allowed):
 def transcript(binary, forms_file, out_path):
     """Writes the forms as transcript cases, each with the output it gives and @same."""
     lines = [ln.rstrip("\n") for ln in open(forms_file) if ln.strip()]
-    interp = Interpreter(binary)
     prime = "(null '(%s))" % " ".join(lines)
-    cases = ["> " + prime, "nil"]
+    interp = Interpreter(binary, prime)
+    cases = ["> " + prime, interp.prime_output]
     for text in lines:
         out, _, after = interp.send(text)
         got = out.replace("\r", "").rstrip("\n").split("\n")
@@ -222,7 +236,8 @@ def transcript(binary, forms_file, out_path):
     with open(out_path, "w") as f:
         f.write("## Forms that keep nothing must give back every cell they take: each\n"
                 "## returns a structure with one cell in it twice, or unwinds from inside\n"
-                "## a call. The first line interns their symbols.\n")
+                "## a call. The first line interns their symbols.\n"
+                "@env LISPINIT=$SRC/init.lsp\n")
         f.write("\n".join(cases) + "\n")
 
 
