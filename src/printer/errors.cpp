@@ -9,6 +9,8 @@ RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
 const char *last_error_message = "";
 void (*close_graphics_hook)() = nullptr;
+uint32_t error_reports = 0;
+bool error_unwinding = false;
 
 namespace {
 RecoveryPoint *active_catches = nullptr;
@@ -99,6 +101,8 @@ Cell *cells_of(Cell *obj) {
 
 void lisp_error(const char *msg, Cell *obj) {
     last_error_message = msg;
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     obj = cells_of(obj);
     Protected keep(obj);  // a temporary object survives until it is in flight
@@ -112,6 +116,8 @@ void lisp_error(const char *msg, Cell *obj) {
 }
 
 void fatal_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];
@@ -125,6 +131,8 @@ void fatal_error(const char *msg) {
 }
 
 void eof_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];

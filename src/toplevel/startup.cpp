@@ -4,6 +4,7 @@
 // input ends.
 #include <cstdio>
 #include <new>
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
@@ -33,7 +34,11 @@ void initialise(int argc, char **argv, const CommandLine &cl) {
 }  // namespace
 
 std::string init_modules() {
+    // The cell store, the symbol table with its four constants, the reader's
+    // token symbols: in this order, which fixes the oblist's.
     init_cells();
+    init_symbol_table();
+    init_reader_tokens();
     init_symbols();
     init_reader();
     init_printer();
@@ -42,7 +47,10 @@ std::string init_modules() {
     init_numbers();
     init_graphics();
     init_view3d();
-    init_help();  // after every specified built-in: their <subr:N> stay as they are
+    // Built-ins added to the specified ones register after them all, so
+    // every specified <subr:N> keeps its number.
+    init_backtrace();
+    init_help();
     return startup_file;
 }
 

@@ -5,7 +5,7 @@
 > (cons (symbol-value 'lineview) (symbol-value 'show))
 (<subr:122> . <subr:123>)
 > (cons (symbol-value 'help) (symbol-value 'apropos))
-(<subr:124> . <subr:125>)
+(<subr:125> . <subr:126>)
 
 ## help: the reference's entry, examples indented; nothing kept
 > (help 'cons)
