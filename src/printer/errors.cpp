@@ -9,6 +9,7 @@ RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
 const char *last_error_message = "";
 void (*close_graphics_hook)() = nullptr;
+void (*console_wait_hook)(int fd) = nullptr;
 uint32_t error_reports = 0;
 bool error_unwinding = false;
 

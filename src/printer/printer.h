@@ -135,6 +135,9 @@ void recovery_push(RecoveryPoint *rp);
 void recovery_pop(RecoveryPoint *rp);
 // Set by the graphics module: leaves graphics mode if it is open.
 extern void (*close_graphics_hook)();
+// Called before the console input waits for bytes, so an open window stays
+// alive meanwhile; set by the graphics module.
+extern void (*console_wait_hook)(int fd);
 // Each error report counts itself and marks the unwind it starts as an
 // error's (a throw's is not), so the evaluator can record the calls an
 // error abandons for backtrace.
@@ -142,4 +145,3 @@ extern uint32_t error_reports;
 extern bool error_unwinding;
 
 // ================================================================ catch and throw
-void init_catch();  // registered by the system-services initialiser
