@@ -7,6 +7,44 @@
 
 class Stream;
 
+// ---------------------------------------------------------------- break key
+// Ctrl-C only sets break_requested; a call, a loop round, a setq and every
+// long walk over user data (printing, equality, hashing, counting, matching)
+// turn it into the "user break" report. A second Ctrl-C before the first is
+// taken ends the interpreter with status 130.
+extern volatile sig_atomic_t break_requested;
+extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
+// While the top level reads its next form a break waits; one still waiting
+// when the form has been read is dropped (it was meant for something already
+// over), so it never fires at an unrelated setq.
+extern bool breaks_held;
+void install_break_handler();
+bool take_break();  // the next setq asks: was the break key pressed?
+[[noreturn]] void report_pending_break();  // takes the break; ! "user break"
+// One read of the flag: cheap enough for every step of a walk. !
+[[gnu::always_inline]] inline void break_check() {
+    if (break_requested && !breaks_held) [[unlikely]]
+        report_pending_break();
+}
+// True when a break is waiting to be taken: for printers that abbreviate
+// instead of reporting.
+inline bool break_pending() { return break_requested && !breaks_held; }
+// Holds breaks while the console's next form is read, and drops any break
+// still waiting once it has been read (or the read ended otherwise).
+struct BreaksHeldWhileReading {
+    explicit BreaksHeldWhileReading(bool console) : on(console) {
+        if (on) breaks_held = true;
+    }
+    ~BreaksHeldWhileReading() {
+        if (!on) return;
+        break_requested = 0;
+        breaks_held = false;
+    }
+    BreaksHeldWhileReading(const BreaksHeldWhileReading &) = delete;
+    BreaksHeldWhileReading &operator=(const BreaksHeldWhileReading &) = delete;
+    bool on;
+};
+
 // ---------------------------------------------------------------- stack
 // The interpreter runs on a large stack of its own; recursive code over
 // user data calls stack_check, which reports before the stack runs out.
@@ -28,8 +66,11 @@ extern long fuzz_budget;
     return static_cast<char *>(__builtin_frame_address(0));
 #endif
 }
+// Also where the break key is noticed: every call, loop round and step of a
+// recursive walk asks for it.
 inline void stack_check() {
     if (stack_position() < stack_limit) report_stack_exhausted();
+    break_check();
 #ifdef QUORVEX_FUZZ
     if (--fuzz_budget < 0) report_budget_exhausted();
 #endif
@@ -43,12 +84,6 @@ bool on_interpreter_stack(const void *p);
 // True when less than `margin` bytes of stack are left (for printers that
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);
-
-// ---------------------------------------------------------------- break key
-extern volatile sig_atomic_t break_requested;
-extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
-void install_break_handler();
-bool take_break();  // the next setq asks: was the break key pressed?
 
 // ---------------------------------------------------------------- loops
 extern int reader_line;

@@ -43,7 +43,11 @@ void toploop(Stream *in, Stream *out, int print_flag) {
     bool console = in == std_in();
     if (console) prompt();
     for (;;) {
-        Cell *x = read_expression(in);
+        Cell *x;
+        {
+            BreaksHeldWhileReading hold(console);  // a break nothing took is dropped here
+            x = read_expression(in);
+        }
         if (equal_cells(x, wk(WK_EOF))) break;
         Protected expr(x);
         Protected result(eval(expr));
