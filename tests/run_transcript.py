@@ -9,6 +9,7 @@ A transcript reads like a session. Directives come first, then cases:
     @args word ...           command-line words after the program name
     @file NAME               a file made in the scratch directory, up to @end
     @startup                 the expected output before the first prompt, up to @end
+                             (a trailing "\\" keeps a line end off here too)
     @status N                the expected exit status (default 0)
     @raw                     the whole stdin follows up to @expect; then the
                              whole expected output (stdout and stderr as one
@@ -63,7 +64,8 @@ def parse(path):
             spec["files"][name], i = block(i + 1)
             continue
         elif line == "@startup":
-            spec["startup"], i = block(i + 1)
+            body, i = block(i + 1)
+            spec["startup"] = expected_text(body.split("\n")[:-1])
             continue
         elif line.startswith("@status "):
             spec["status"] = int(line[8:])

@@ -1,11 +1,30 @@
 // Checked accessors and replacers, each with the report the interpreter has
 // always made for the wrong kind of cell.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include "cells/cells.h"
 #include "printer/printer.h"
 
-void report_not_pair_car(Cell *x) { lisp_error("not PAIR for CAR", x); }
-void report_not_pair_cdr(Cell *x) { lisp_error("not PAIR for CDR", x); }
+void report_not_pair_car(Cell *x) {
+    check_live(x, "CAR");
+    lisp_error("not PAIR for CAR", x);
+}
+void report_not_pair_cdr(Cell *x) {
+    check_live(x, "CDR");
+    lisp_error("not PAIR for CDR", x);
+}
+
+void freed_cell_used(const char *where) {
+    fprintf(stderr, "Quorvex: a freed cell was used by %s\n", where);
+    abort();
+}
+
+void count_below_zero(Cell *x) {
+    fprintf(stderr, "Quorvex: a reference was given back that was never taken (type %d, count %d)\n",
+            x->type, (int)x->count);
+    abort();
+}
 
 const char *CSR(Cell *x) {
     if (x->type != STRING) lisp_error(" not STRING for CSR", x);

@@ -85,7 +85,7 @@ AuditResult audit_cells() {
     for (Cell *p = pool_free_head(); p != NIL && free_seen <= n; p = p->cdr) {
         int64_t i = index.find(p);
         if (i >= 0) is_free[i] = 1;
-        if (p->type != PAIR || p->count != 0) free_not_blank++;  // c_newcell relies on both
+        if (p->type != FREE_TYPE || p->count != 0) free_not_blank++;  // c_newcell relies on both
         free_seen++;
     }
     if (free_not_blank) {

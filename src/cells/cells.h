@@ -73,6 +73,23 @@ enum SubrOp : uint8_t {
 void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
 uint8_t subr_flags_of(Builtin f);
 
+// Checking builds (debug, sanitizers, the fuzzer) poison freed cells: a cell
+// on the free list has a type of its own, so a use after free is caught at
+// once by eval, the checked accessors and the counting operations.
+#ifdef QUORVEX_POISON
+constexpr uint8_t FREED = 0xF5;
+constexpr uint8_t FREE_TYPE = FREED;
+#else
+constexpr uint8_t FREE_TYPE = PAIR;
+#endif
+[[noreturn]] void freed_cell_used(const char *where);  // ends the process
+[[noreturn]] void count_below_zero(Cell *x);          // ends the process
+[[gnu::always_inline]] inline void check_live([[maybe_unused]] Cell *x, [[maybe_unused]] const char *where) {
+#ifdef QUORVEX_POISON
+    if (x->type == FREED) freed_cell_used(where);
+#endif
+}
+
 // NIL and the three static constants live outside the pool.
 extern Cell nil_cell, pname_cell, unbound_cell, t_cell;
 #define NIL (&nil_cell)
@@ -97,8 +114,12 @@ struct PoolCounters {
 };
 extern PoolCounters pool;
 inline int32_t cells_in_use() { return pool.total - pool.free; }
-int64_t pool_cell_limit();             // LISPCELLS, or a quarter of physical memory
-void pool_set_cell_limit(int64_t n);   // for tests
+// The most cells the pool may grow to: what start-up set (LISPCELLS, or the
+// share of memory the process limits allow), else a quarter of physical memory.
+int64_t pool_cell_limit();
+void pool_set_cell_limit(int64_t n);   // at most what the counters can count
+// Called when the limit is reached, before the report (start-up sets it).
+extern void (*pool_limit_hook)();
 uint64_t pool_bytes_left();            // bytes still available under the limit
 
 // Takes a cell: from the free list, else one more from the heap under the
@@ -114,12 +135,36 @@ uint64_t pool_bytes_left();            // bytes still available under the limit
 // heap when that count is 0, as it would be with those cells taken.
 Cell *c_newcell_grow();
 extern Cell *free_head;
+
+// The audit build can make allocations fail on purpose (QUORVEX_FAIL_AT=N or
+// N,PERIOD: the Nth cell taken or reserved after start-up reports "no more
+// free memory", and then every PERIOD-th), so that tests can run out of
+// cells at every point of a program and check that no count goes wrong.
+#ifdef QUORVEX_AUDIT
+constexpr bool ALLOCATIONS_MAY_FAIL = true;
+extern int64_t failing_countdown;
+[[noreturn]] void failing_allocation();
+[[gnu::always_inline]] inline void audit_allocation(int32_t n) {
+    if (failing_countdown > 0 && (failing_countdown -= n) <= 0) failing_allocation();
+}
+void arm_failing_allocations();  // at the first prompt
+#else
+constexpr bool ALLOCATIONS_MAY_FAIL = false;
+[[gnu::always_inline]] inline void audit_allocation(int32_t) {}
+inline void arm_failing_allocations() {}
+#endif
+
 [[gnu::always_inline]] inline Cell *c_newcell() {
+    audit_allocation(1);
     if (pool.free <= 0) return c_newcell_grow();
     Cell *c = free_head;
     if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
     free_head = c->cdr;
     c->cdr = &nil_cell;
+#ifdef QUORVEX_POISON
+    c->type = PAIR;
+    c->car = &nil_cell;
+#endif
     return c;
 }
 #ifdef QUORVEX_AUDIT
@@ -128,6 +173,7 @@ extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
 void pool_reserve_grow(int32_t k);  // ! "no more free memory"
 // Counts k cells as taken, as c_newcell k times would. !
 [[gnu::always_inline]] inline void pool_reserve(int32_t k) {
+    audit_allocation(k);
     if (pool.free < k) pool_reserve_grow(k);
     pool.free -= k;
     if (pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
@@ -142,13 +188,36 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// c_newcell, and pool_reserve of k cells, for a caller about to count v, a
+// value nothing may count yet: running out of cells gives v back first when
+// it is a temporary, as no one else could. temp; !
+void c_give_back_temp(Cell *v);
+Cell *c_newcell_for_slow(Cell *v);
+void pool_reserve_for_slow(int32_t k, Cell *v);
+[[gnu::always_inline]] inline Cell *c_newcell_for(Cell *v) {
+    if (pool.free <= 0 || ALLOCATIONS_MAY_FAIL) return c_newcell_for_slow(v);
+    return c_newcell();
+}
+[[gnu::always_inline]] inline void pool_reserve_for(int32_t k, Cell *v) {
+    if (pool.free < k || ALLOCATIONS_MAY_FAIL) return pool_reserve_for_slow(k, v);
+    pool_reserve(k);
+}
+
+// Takes n cells, or none: an operation takes every cell it needs before it
+// counts anything, so running out of cells part-way changes no count.
+// Each cell temp; ! "no more free memory" (the cells taken so far given back).
+void c_newcells_slow(Cell **out, int n);
+[[gnu::always_inline]] inline void c_newcells(Cell **out, int n) {
+    if (pool.free < n || ALLOCATIONS_MAY_FAIL) return c_newcells_slow(out, n);
+    for (int i = 0; i < n; i++) out[i] = c_newcell();
+}
 // Puts a cell (a whole chunk chain from its head) back on the free list.
 void c_free_chain(Cell *c);
 // c_free for a pool cell known to be neither NIL nor a chunk chain.
 [[gnu::always_inline]] inline void c_free_cell(Cell *c) {
     pool.free++;
     c->count = 0;
-    c->type = PAIR;
+    c->type = FREE_TYPE;
     c->car = &nil_cell;
     c->cdr = free_head;
     free_head = c;
@@ -275,6 +344,7 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (QUORVEX_KNOWN_NIL(x)) return x;
+    check_live(x, "c_protect");
     if (x->type == PAIR && x->count == 0) protect_walk(x);
     else c_count(x);
     return x;
@@ -283,14 +353,22 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 [[gnu::always_inline]] inline void c_unprotect(Cell *x) {
     if (QUORVEX_KNOWN_NIL(x)) return;
     if (x == NIL) return;
+    check_live(x, "c_unprotect");
+#ifdef QUORVEX_POISON
+    if (x->count <= 0) count_below_zero(x);
+#endif
     if (x->type == PAIR && x->count == 1) unprotect_walk(x);
     else x->count--;
 }
 
 [[gnu::always_inline]] inline void c_release(Cell *x) {
     if (QUORVEX_KNOWN_NIL(x)) return;
+    check_live(x, "c_release");
     uint8_t type = x->type;
     if (type == CONSTANT) return;  // NIL included
+#ifdef QUORVEX_POISON
+    if (x->count <= 0) count_below_zero(x);
+#endif
     if (type == PAIR) {
         if (x->count != 1) x->count--;
         else release_walk(x);
@@ -337,6 +415,9 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 }
 
 // ---------------------------------------------------------------- surgery
+// How many times a cell's contents have been replaced in place: code that
+// ran a program can tell whether the structure it read before may differ.
+extern uint32_t cells_replaced;
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
 Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports

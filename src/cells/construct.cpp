@@ -1,6 +1,8 @@
 // Constructors: each returns a new temporary (count 0) and counts nothing.
+#include <cstdlib>
 #include <cstring>
 #include "cells/cells.h"
+#include "printer/printer.h"
 
 Cell *c_float(float v) {
     Cell *c = c_newcell();
@@ -83,3 +85,61 @@ Cell *c_fsubr(Builtin f) {
     rplcf(c, f, FSUBR);
     return c;
 }
+
+void c_newcells_slow(Cell **out, int n) {
+    int taken = 0;
+    try {
+        for (; taken < n; taken++) out[taken] = c_newcell();
+    } catch (...) {
+        while (taken > 0) c_free_cell(out[--taken]);
+        throw;
+    }
+}
+
+void c_give_back_temp(Cell *v) {
+    if (v->count == 0 && v->type != CONSTANT) {
+        c_protect(v);
+        c_release(v);
+    }
+}
+
+Cell *c_newcell_for_slow(Cell *v) {
+    try {
+        return c_newcell();
+    } catch (...) {
+        c_give_back_temp(v);
+        throw;
+    }
+}
+
+void pool_reserve_for_slow(int32_t k, Cell *v) {
+    try {
+        pool_reserve(k);
+    } catch (...) {
+        c_give_back_temp(v);
+        throw;
+    }
+}
+
+#ifdef QUORVEX_AUDIT
+int64_t failing_countdown = 0;
+namespace {
+int64_t failing_period = 0;
+}  // namespace
+
+void failing_allocation() {
+    failing_countdown = failing_period;
+    fatal_error("no more free memory");
+}
+
+void arm_failing_allocations() {
+    static bool armed = false;
+    if (armed) return;
+    armed = true;
+    const char *spec = getenv("QUORVEX_FAIL_AT");
+    if (!spec) return;
+    char *end = nullptr;
+    failing_countdown = strtoll(spec, &end, 10);
+    if (end && *end == ',') failing_period = strtoll(end + 1, nullptr, 10);
+}
+#endif

@@ -1,5 +1,7 @@
 // The cell pool: a static block of 3000 cells, grown one cell at a time up to
-// the LISPCELLS limit, with a free list and the counters the prompt shows.
+// the limit start-up sets, with a free list and the counters the prompt shows.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <unistd.h>
@@ -13,6 +15,7 @@ Cell pname_cell, unbound_cell, t_cell;
 Cell *free_head = &nil_cell;
 Cell *well_known[23];
 PoolCounters pool = {STATIC_CELLS, 0, STATIC_CELLS};
+void (*pool_limit_hook)() = nullptr;
 
 namespace {
 Cell static_pool[STATIC_CELLS];
@@ -25,11 +28,6 @@ size_t grown_cells = 0;  // cells handed out from the slabs
 int64_t cell_limit = -1;
 
 int64_t default_limit() {
-    if (const char *env = getenv("LISPCELLS")) {
-        char *end = nullptr;
-        long long n = strtoll(env, &end, 10);
-        if (end != env && n > 0) return n;
-    }
     long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || size <= 0) return 1 << 24;
     return (int64_t)pages * size / 4 / (int64_t)sizeof(Cell);
@@ -38,7 +36,7 @@ int64_t default_limit() {
 void push_free(Cell *c) {
     pool.free++;
     c->count = 0;
-    c->type = PAIR;
+    c->type = FREE_TYPE;
     c->car = NIL;
     c->cdr = free_head;
     free_head = c;
@@ -49,7 +47,7 @@ int64_t pool_cell_limit() {
     if (cell_limit < 0) cell_limit = default_limit();
     return cell_limit;
 }
-void pool_set_cell_limit(int64_t n) { cell_limit = n; }
+void pool_set_cell_limit(int64_t n) { cell_limit = std::min<int64_t>(n, INT32_MAX); }
 uint64_t pool_bytes_left() {
     int64_t left = pool_cell_limit() - pool.total;
     return left > 0 ? (uint64_t)left * sizeof(Cell) : 0;
@@ -66,7 +64,10 @@ int32_t pool_reserved = 0;
 // One more cell from the heap (the free count says the free list is empty,
 // though it may hold reserved cells).
 Cell *c_newcell_grow() {
-    if (pool.total >= pool_cell_limit()) fatal_error("no more free memory");
+    if (pool.total >= pool_cell_limit()) {
+        if (pool_limit_hook) pool_limit_hook();
+        fatal_error("no more free memory");
+    }
     if (grown_cells == slabs.size() * SLAB) {
         Cell *slab = new (std::nothrow) Cell[SLAB];
         if (!slab) fatal_error("no more free memory");

@@ -14,6 +14,7 @@
 int16_t trace_flag = 0;
 int16_t trace_depth = 0;
 int16_t extensions_flag = 0;
+int16_t general_path_flag = 0;
 
 namespace {
 void trace_line(const char *what, Cell *x) {
@@ -28,18 +29,13 @@ void trace_line(const char *what, Cell *x) {
 // A function position whose value is itself would be evaluated and applied
 // again without end.
 [[noreturn]] void not_a_function(Cell *f) { lisp_error("eval: not a function", f); }
-inline Cell *value_of(Cell *x) {
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
-}
-
 inline Cell *eval_value(Cell *x) {
     if (x->type == PAIR) return evcall(x->car, x->cdr);
-    if (is_identifier(x)) return value_of(x);
-    return x;
+    return eval_atom(x);
 }
 
+
+}  // namespace
 
 void trace_apply(Cell *f, Cell *l) {
     char buf[32];
@@ -51,6 +47,8 @@ void trace_apply(Cell *f, Cell *l) {
     print_cell(out, l, PLAIN);
     out->put('\n');
 }
+
+namespace {
 
 // Applies f to a counted argument list and hands back the result unowned.
 inline Cell *apply_owned(Cell *f, Cell *l) {
@@ -89,6 +87,20 @@ inline Cell *call_value(Cell *f, Cell *args) {
 }  // namespace
 
 [[noreturn]] void report_unbound(Cell *x) { lisp_error("eval: unbound variable", x); }
+
+Cell *CodeWalk::found_again(Cell *p) {
+    epoch = cells_replaced;
+    if (held == NIL) return p;  // a temporary: nothing could free it
+    for (Cell *q = held; q->type == PAIR; q = q->cdr)
+        if (q == p) return p;
+    return NIL;
+}
+
+Cell *CodeStep::give_back_last(Cell *v) {
+    Protected keep(v);
+    let_go();
+    return keep.give();
+}
 
 // The closing line is written whenever tracing is on at the end, also for an
 // evaluation that began untraced: the (dump 1) that switches tracing on shows
@@ -152,7 +164,7 @@ namespace {
     if (f->type == SYMBOL && !trace_flag) {
         Cell *v = f->car;
         // The symbol's value is the function: kept, with the symbol, while it runs.
-        value_of(f);
+        eval_atom(f);  // reports an unbound function name
         if (v == f) not_a_function(f);
         Borrowed p(f);
         Protected pv(v);
@@ -170,7 +182,7 @@ namespace {
 
 Cell *evcall(Cell *f, Cell *args) {
     stack_check();
-    if (f->type == SYMBOL && !trace_flag && !extensions_flag) {
+    if (f->type == SYMBOL && !trace_flag && !extensions_flag && !general_path_flag) {
         Cell *v = f->car;
         if (v->type == SUBR) return call_subr_entry(f, v, args);
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
@@ -187,7 +199,7 @@ Cell *apply(Cell *f, Cell *l) {
         Cell *found;
         try {
             found = oblist_find(probe);
-        } catch (const Unwind &) {
+        } catch (...) {
             c_free(probe);
             throw;
         }
@@ -198,11 +210,8 @@ Cell *apply(Cell *f, Cell *l) {
     case SUBR:
     case FSUBR: return f->fn(l);
     case PAIR:
-        if (f->car == sym_lambda || f->car == sym_lambdaq || f->car == sym_macro) {
-            Cell *rest = CDR(f);
-            Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
-            return applylambda(CDR(rest), lambda_list, l);
-        }
+        if (f->car == sym_lambda || f->car == sym_lambdaq || f->car == sym_macro)
+            return applylambda(f, l);
         return call_with_value_of(f, l, true);
     default:
         if (!is_identifier(f)) not_a_function(f);

@@ -9,6 +9,9 @@
 extern int16_t trace_flag;
 extern int16_t trace_depth;
 extern int16_t extensions_flag;
+// Every call takes the general path (the reference semantics), for the test
+// that compares it with the short paths; set by QUORVEX_GENERAL_PATH.
+extern int16_t general_path_flag;
 extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation
@@ -18,22 +21,30 @@ Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
 Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after its closing trace line
 [[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
 
-// An atom is read on the spot; a form is called through evcall. A form that
-// switches the trace on shows its own result. temp or held; !
-[[gnu::always_inline]] inline Cell *eval(Cell *x) {
-    if (trace_flag) return eval_traced(x);
-    if (x->type == PAIR) {
-        Cell *v = evcall(x->car, x->cdr);
-        return trace_flag ? eval_trace_exit(v) : v;
-    }
+// The value of an atom: an identifier's value, anything else itself.
+// held; ! "eval: unbound variable"
+[[gnu::always_inline]] inline Cell *eval_atom(Cell *x) {
     if (x->type != SYMBOL && x->type != CONSTANT) return x;
     Cell *v = x->car;
     if (v == &unbound_cell) report_unbound(x);
     return v;
 }
+
+// An atom is read on the spot; a form is called through evcall. A form that
+// switches the trace on shows its own result. temp or held; !
+[[gnu::always_inline]] inline Cell *eval(Cell *x) {
+    check_live(x, "eval");
+    if (trace_flag) return eval_traced(x);
+    if (x->type == PAIR) {
+        Cell *v = evcall(x->car, x->cdr);
+        return trace_flag ? eval_trace_exit(v) : v;
+    }
+    return eval_atom(x);
+}
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // a counted list the caller releases; !
-Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args);  // temp or held; !
+// Applies a lambda, lambdaq or macro expression (lambda lambda-list . body). temp or held; !
+Cell *applylambda(Cell *lambda, Cell *args);
 // The call of a symbol f whose value v is a lambda, untraced: f, v, the
 // counted argument list, the save list and the result are kept as apply
 // and applylambda keep them. temp or held; !
@@ -44,9 +55,76 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 
+// ---------------------------------------------------------------- running code
+// A program may change its own running code (move, redefinition), and a walk
+// over code that runs code between its steps (a body, arguments, clauses)
+// must never read a freed cell.
+//
+// CodeStep keeps one pair of code while it runs. Code is counted by whoever
+// holds it; a temporary is counted by nobody, so nothing can free it under
+// the walk, and it is not kept.
+struct CodeStep : GuardLink {
+    Cell *held = NIL;  // the kept pair, or NIL
+    [[gnu::always_inline]] explicit CodeStep(Cell *c) : GuardLink(&held) { keep(c); }
+    [[gnu::always_inline]] ~CodeStep() { let_go(); }
+    CodeStep(const CodeStep &) = delete;
+    CodeStep &operator=(const CodeStep &) = delete;
+    [[gnu::always_inline]] void keep(Cell *c) {
+        if (c->type == PAIR && c->count > 0) {
+            c->count++;
+            held = c;
+        }
+    }
+    [[gnu::always_inline]] static void drop(Cell *h) {
+        if (h == NIL) return;
+        if (h->count > 1) h->count--;
+        else release_walk(h);
+    }
+    [[gnu::always_inline]] void let_go() {
+        Cell *h = held;
+        held = NIL;
+        drop(h);
+    }
+    // Moves on to the next pair: kept before the last one is given back.
+    [[gnu::always_inline]] void step(Cell *next) {
+        Cell *h = held;
+        held = NIL;
+        keep(next);
+        drop(h);
+    }
+    // Lets go of the code and hands back v, a value the code may hold (a
+    // quoted form): kept across the giving back when the walk was the
+    // code's last holder. temp or held, as v came; !
+    [[gnu::always_inline]] Cell *give_back(Cell *v) {
+        if (held == NIL) return v;
+        if (held->count > 1) {
+            held->count--;
+            held = NIL;
+            return v;
+        }
+        return give_back_last(v);
+    }
+    [[gnu::noinline]] Cell *give_back_last(Cell *v);
+};
+
+// CodeWalk keeps the list it walks (its root) and, after each step, asks
+// whether the pair it stands on is still part of that list. Without a move
+// nothing reachable from a kept cell can be freed, so the answer is one
+// comparison; after a move the pair is looked for again from the root, and
+// a walk whose rest was cut away ends.
+struct CodeWalk : CodeStep {
+    uint32_t epoch = cells_replaced;
+    [[gnu::always_inline]] explicit CodeWalk(Cell *root) : CodeStep(root) {}
+    // p itself while it is part of the list, else NIL.
+    [[gnu::always_inline]] Cell *still(Cell *p) {
+        if (cells_replaced == epoch) [[likely]] return p;
+        return found_again(p);
+    }
+    [[gnu::noinline]] Cell *found_again(Cell *p);
+};
+
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
-// The forms list is kept while it runs, so a function that redefines itself
-// finishes its current body with the old forms. temp or held; !
+// temp or held; !
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
 // What keeping a value and giving it back at once does: a temporary is
 // freed, a constant stays counted.
@@ -60,19 +138,24 @@ Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for C
 }
 
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
-// The forms list is kept while it runs, so a function that redefines itself
-// finishes its current body with the old forms. Each value but the last is
-// given back before the next form runs; the last needs no keeping, as giving
-// back the forms frees nothing. temp or held; !
+// The pair of the running form is kept, so a function that redefines or
+// changes itself goes on with what its body holds then. Each value but the
+// last is given back before the next form runs. temp or held; !
 // Its callers have checked the stack (every call passes evcall; the loops
 // check at each round).
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
     if (forms->type != PAIR) return NIL;
-    Borrowed keep(forms);
+    // One form: nothing of the list is read after it runs, and its value is
+    // handed on before any other code runs, so the list need not be kept.
+    if (forms->cdr == NIL) return eval(forms->car);
+    CodeWalk at(forms);
     for (Cell *p = forms;;) {
-        Cell *next = p->cdr;
-        if (next == NIL) return eval(p->car);
-        drop_value(eval(p->car));
+        if (p->cdr == NIL) return at.give_back(eval(p->car));
+        Cell *v = eval(p->car);
+        p = at.still(p);
+        Cell *next = p == NIL ? NIL : p->cdr;  // read after the form ran
+        if (next == NIL) return at.give_back(v);
+        drop_value(v);
         if (next->type != PAIR) report_not_pair_car(next);
         p = next;
     }
@@ -84,6 +167,7 @@ Cell *fsubr_do_while(Cell *args);
 [[noreturn]] void report_null_while();  // ! fatal "null while"
 [[gnu::always_inline]] inline Cell *do_while_inline(Cell *args) {
     if (args == NIL) report_null_while();
+    CodeStep code(args);  // the test and the forms are read from it each round
     Protected r(NIL);
     for (;;) {
         stack_check();  // also the fuzzer's budget of steps, for a loop of atoms
@@ -92,7 +176,7 @@ Cell *fsubr_do_while(Cell *args);
         r.drop();
         r.reset(progn_inline(CDR(args)));
     }
-    return r.give();
+    return code.give_back(r.give());
 }
 
 // cond: the first clause whose test is not NIL gives the value of its forms,
@@ -100,22 +184,34 @@ Cell *fsubr_do_while(Cell *args);
 // forms run; a constant (t) is only counted, as its release frees nothing.
 // temp or held; !
 Cell *fsubr_cond(Cell *args);
+// The clauses' pair and the clause are kept while the test runs.
+// The clauses are kept while they run; a clause is read again from its
+// pair after its test ran.
 [[gnu::always_inline]] inline Cell *cond_inline(Cell *args) {
-    for (Cell *c = args; c != NIL; c = CDR(c)) {
-        Cell *clause = CAR(c);
-        Cell *test = eval(CAR(clause));
-        if (test == NIL) continue;
-        if (CDR(clause) == NIL) return test;
-        if (test->type == CONSTANT) {
-            count_if_constant(test);
-            return progn_inline(clause->cdr);
+    if (args == NIL) return NIL;
+    CodeWalk at(args);
+    for (Cell *c = args;;) {
+        Cell *test = eval(CAR(CAR(c)));
+        c = at.still(c);
+        if (c == NIL) {  // the clauses were cut away under the test
+            drop_value(test);
+            return NIL;
         }
-        Protected v(test);
-        Protected r(progn_inline(clause->cdr));
-        v.drop();
-        return r.give();
+        if (test != NIL) {
+            Cell *forms = CDR(CAR(c));
+            if (forms == NIL) return at.give_back(test);
+            if (test->type == CONSTANT) {
+                count_if_constant(test);
+                return at.give_back(progn_inline(forms));
+            }
+            Protected v(test);
+            Protected r(progn_inline(forms));
+            v.drop();
+            return at.give_back(r.give());
+        }
+        c = CDR(c);
+        if (c == NIL) return NIL;
     }
-    return NIL;
 }
 
 // setq: the value is kept while the break key is asked about and the name
@@ -137,11 +233,14 @@ Cell *fsubr_setq(Cell *args);
 }
 
 // ---------------------------------------------------------------- binding
-Cell *savelis(Cell *lambda_list);    // temp; !
-void setlis(Cell *lambda_list, Cell *args);  // !
-void restorelis(Cell *saved);        // !
+// Binds the parameters of a lambda list to the arguments. !
+void setlis(Cell *lambda_list, Cell *args);
 
 // ---------------------------------------------------------------- trace
+// The trace line of an application: the function object and its argument
+// list. Every path of a call writes it when the trace is on once the
+// arguments are evaluated (an argument may switch the trace on).
+void trace_apply(Cell *f, Cell *l);
 // While tracing, writes the text and the argument list to standard output.
 void trace_text_and_args(const char *text, Cell *args);
 

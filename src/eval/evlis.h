@@ -14,7 +14,7 @@ struct ArgList : GuardLink {
     ArgList &operator=(const ArgList &) = delete;
     ~ArgList() { c_release(head); }
     void add(Cell *v) {
-        Cell *pair = c_newcell();
+        Cell *pair = c_newcell_for(v);
         pair->car = c_protect(v);
         pair->count = 1;
         *end = pair;
@@ -48,10 +48,7 @@ namespace evlis_detail {
         Cell *r = evcall(x->car, x->cdr);
         return trace_flag ? eval_trace_exit(r) : r;
     }
-    if (x->type != SYMBOL && x->type != CONSTANT) return x;
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    return v;
+    return eval_atom(x);
 }
 }  // namespace evlis_detail
 
@@ -62,11 +59,20 @@ template <bool QuotedArguments = false>
     if (args == NIL) return NIL;
     stack_check();
     evlis_detail::ArgList list;
+    if (args->type == PAIR && args->cdr == NIL) {  // nothing read after the one argument
+        Cell *x = args->car;
+        list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
+        return list.take();
+    }
+    CodeWalk at(args);
     Cell *p = args;
-    do {
+    for (;;) {
         Cell *x = CAR(p);
         list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
+        p = at.still(p);
+        if (p == NIL) break;
         p = CDR(p);
-    } while (p != NIL);
+        if (p == NIL) break;
+    }
     return list.take();
 }

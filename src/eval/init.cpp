@@ -1,4 +1,5 @@
 // The evaluator's initialiser: its five symbols and its table, in order.
+#include <cstdlib>
 #include "eval/eval.h"
 #include "symbols/symbols.h"
 
@@ -9,6 +10,7 @@ extern const BuiltinEntry null_entry;
 Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 void init_eval() {
+    general_path_flag = getenv("QUORVEX_GENERAL_PATH") != nullptr;
     sym_lambda = held_symbol("lambda");
     sym_macro = held_symbol("macro");
     sym_lambdaq = held_symbol("lambdaq");

@@ -5,6 +5,7 @@
 // abandoned call never leaves a global with its parameter's value.
 #include "eval/eval.h"
 #include "eval/evlis.h"
+#include "eval/reserved.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -12,75 +13,51 @@ namespace {
 Cell *param_symbol(Cell *spec) { return spec->type == PAIR ? spec->car : spec; }
 }  // namespace
 
-Cell *savelis(Cell *lambda_list) {
-    if (lambda_list == NIL) return NIL;
-    if (lambda_list->type != PAIR) {
-        if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
-        return c_cons(c_cons(lambda_list, lambda_list->car), NIL);
-    }
-    Protected result(NIL);
-    for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
-        Cell *sym = param_symbol(CAR(p));
-        if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
-        result.reset(c_cons(c_cons(sym, sym->car), result));
-    }
-    return result.give();
-}
-
+// A default form may change the lambda list it stands in: the pair the walk
+// stands on and the specification are kept while it runs, and the symbol is
+// read again after it.
 void setlis(Cell *lambda_list, Cell *args) {
     bool optional = false;
+    CodeStep at(lambda_list);
     while (lambda_list != NIL) {
         if (CAR(lambda_list) == sym_optional) {
             optional = true;
             lambda_list = CDR(lambda_list);
+            at.step(lambda_list);
         }
         if (CAR(lambda_list) == sym_rest) {
             set_value(CAR(CDR(lambda_list)), args);
             return;
         }
         Cell *spec = CAR(lambda_list);
-        Cell *sym = param_symbol(spec);
         if (args == NIL) {
             if (!optional) lisp_error("setlis: missing args in function", lambda_list);
             Cell *rest = spec->type == PAIR ? spec->cdr : NIL;
             if (rest != NIL) {
+                CodeStep in(spec);
                 Protected v(eval(CAR(rest)));
-                set_value(sym, v);
+                set_value(param_symbol(spec), v);
             } else {
-                set_value(sym, NIL);
+                set_value(param_symbol(spec), NIL);
             }
         } else {
-            set_value(sym, CAR(args));
+            set_value(param_symbol(spec), CAR(args));
             args = CDR(args);
         }
         lambda_list = CDR(lambda_list);
+        at.step(lambda_list);
     }
     if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 
 namespace {
-[[gnu::always_inline]] inline void restore_saved(Cell *saved) {
-    for (Cell *p = saved; p != NIL; p = p->cdr) set_value(p->car->car, p->car->cdr);
-}
-}  // namespace
-
-void restorelis(Cell *saved) { restore_saved(saved); }
-
-namespace {
-// restore_saved for a save list given back right after: each previous value
-// goes back to its symbol with the entry's own reference, the entry keeping
-// NIL, so the value is neither counted again nor given back with the entry.
-// The same stores, reports and final counts. !
-[[gnu::always_inline]] inline void restore_moving(Cell *saved) {
-    for (Cell *p = saved; p != NIL; p = p->cdr) {
-        Cell *entry = p->car;
-        Cell *sym = entry->car;
-        if (sym->type != SYMBOL) refuse_set_value(sym);
-        Cell *old = sym->car;
-        sym->car = entry->cdr;
-        entry->cdr = NIL;
-        c_release(old);
-    }
+// A parameter gets its saved value back with the save record's reference;
+// the value it had is given back.
+[[gnu::always_inline]] inline void restore_one(Cell *sym, Cell *&saved) {
+    Cell *current = sym->car;
+    sym->car = saved;
+    saved = NIL;
+    c_release(current);
 }
 }  // namespace
 
@@ -89,96 +66,91 @@ namespace {
 // element of the lambda list, the last one first, exactly as savelis makes
 // it and c_protect counts it; a report part-way gives back what was built.
 struct SaveList : GuardLink {
-    Cell *head = NIL;
+    Cell *head = NIL, *pending = NIL;
     SaveList() : GuardLink(&head) {}
     ~SaveList() {
         if (head != NIL) unwound();
     }
-    // An unwind puts the saved values back (a parameter that is no longer a
-    // symbol keeps what it has: an unwind reports nothing) and gives the list back.
-    [[gnu::noinline, gnu::cold]] void unwound() {
-        for (Cell *p = head; p != NIL; p = p->cdr) {
+    // Puts the saved values back, from the first entry (the last parameter)
+    // to the last, so a symbol that occurs twice ends with its value from
+    // before the call. A parameter that is no longer a symbol is refused on
+    // a return; an unwind reports nothing and leaves it as it is.
+    // pending: the first record not restored yet, so an unwind out of a
+    // refused restoring goes on from there.
+    void restore(bool unwinding) {
+        for (Cell *p = pending; p != NIL; p = p->cdr) {
+            pending = p;
             Cell *entry = p->car;
             Cell *sym = entry->car;
-            if (sym->type != SYMBOL) continue;
-            Cell *old = sym->car;
-            sym->car = entry->cdr;
-            entry->cdr = NIL;
-            c_release(old);
+            if (sym->type == SYMBOL) restore_one(sym, entry->cdr);
+            else if (!unwinding) refuse_set_value(sym);
         }
+        pending = NIL;
+    }
+    // Restores and gives the list back.
+    void give_back(bool unwinding) {
+        restore(unwinding);
         Cell *s = head;
         head = NIL;
-        c_release(s);
+        c_release_list(s);
     }
+    [[gnu::noinline, gnu::cold]] void unwound() { give_back(true); }
+    // Both cells are taken before anything is counted: running out of cells
+    // at the second leaves nothing counted on behalf of the first.
     void add(Cell *sym) {
-        Cell *entry = c_newcell();
+        Cell *cells[2];
+        c_newcells(cells, 2);
+        Cell *entry = cells[0], *pair = cells[1];
         if (sym->type == SYMBOL) sym->count++;  // as c_protect counts a symbol
         else c_protect(sym);
         entry->car = sym;
         entry->cdr = c_protect(sym->car);
         entry->count = 1;
-        Cell *pair = c_newcell();
         pair->car = entry;
         pair->cdr = head;  // the reference to the rest moves to the new pair
         pair->count = 1;
-        head = pair;
+        head = pending = pair;
     }
 };
 
-// True when the lambda list is a proper list of plain symbols, neither
-// &optional nor &rest among them: then binding needs no special cases.
-[[gnu::always_inline]] inline bool save_parameters(SaveList &saved, Cell *lambda_list) {
-    if (lambda_list == NIL) return false;
+// savelis: a record (symbol . current value) for each element of the
+// lambda list, the last one first; "cannot take value of" before anything
+// is bound. !
+void savelis(SaveList &saved, Cell *lambda_list) {
+    if (lambda_list == NIL) return;
     if (lambda_list->type != PAIR) {
         if (!is_identifier(lambda_list)) lisp_error("cannot take value of", lambda_list);
         saved.add(lambda_list);
-        return false;
+        return;
     }
-    bool plain = true;
     for (Cell *p = lambda_list; p != NIL; p = CDR(p)) {
-        Cell *spec = CAR(p);
-        Cell *sym = param_symbol(spec);
+        Cell *sym = param_symbol(CAR(p));
         if (!is_identifier(sym)) lisp_error("cannot take value of", sym);
-        if (spec->type != SYMBOL || spec == sym_optional || spec == sym_rest) plain = false;
         saved.add(sym);
     }
-    return plain;
-}
-
-// setlis for a lambda list save_parameters found plain: the same stores and
-// the same reports. !
-[[gnu::always_inline]] inline void bind_plain(Cell *lambda_list, Cell *args) {
-    for (Cell *p = lambda_list; p != NIL; p = p->cdr) {
-        if (args == NIL) lisp_error("setlis: missing args in function", p);
-        Cell *sym = p->car;
-        Cell *v = c_protect(CAR(args));
-        Cell *old = sym->car;
-        sym->car = v;
-        c_release(old);
-        args = CDR(args);
-    }
-    if (args != NIL) lisp_error("setlis: too many args in function", args);
 }
 }  // namespace
 
 namespace {
 // Binds the parameters, runs the body and puts the old values back. The
 // body's value is kept by r, so the caller gives back what it holds first.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *body, Cell *lambda_list, Cell *args) {
+// rest is the lambda expression's (lambda-list . body), kept while the
+// default forms run; the body is read from it after them.
+[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *rest, Cell *args) {
+    CodeStep code(rest);
+    Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
     SaveList saved;
-    if (save_parameters(saved, lambda_list)) bind_plain(lambda_list, args);
-    else setlis(lambda_list, args);
-    r.reset(progn_inline(body));
-    restore_moving(saved.head);
-    Cell *s = saved.head;
-    saved.head = NIL;
-    c_release_list(s);
+    savelis(saved, lambda_list);
+    setlis(lambda_list, args);
+    r.reset(progn_inline(CDR(rest)));
+    code.let_go();
+    saved.give_back(false);
 }
 }  // namespace
 
-Cell *applylambda(Cell *body, Cell *lambda_list, Cell *args) {
+Cell *applylambda(Cell *lambda, Cell *args) {
     Protected r(NIL);
-    bind_run_restore(r, body, lambda_list, args);
+    bind_run_restore(r, CDR(lambda), args);
     return r.give();
 }
 
@@ -231,29 +203,23 @@ struct LambdaFrame
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
     int nvalues = 0, nsymbols = 0, nsaved = 0;
-    int32_t reserved = 0;
+    ReservedCells cells;  // the cells the argument and save lists would take
     LambdaFrame() = default;
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
     // An unwind puts the saved values back, last parameter first, and gives
     // back the save records and the arguments.
     [[gnu::always_inline]] ~LambdaFrame() {
-        if (nsaved | nsymbols | nvalues | reserved) unwound();
+        if (nsaved | nsymbols | nvalues) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
         for (int k = nsaved - 1; k >= 0; k--) {
             Cell *sym = symbols[k];
-            if (sym->type != SYMBOL) {  // moved into something else: keeps what it has
-                c_release(saved[k]);
-                continue;
-            }
-            Cell *current = sym->car;
-            sym->car = saved[k];
-            c_release(current);
+            if (sym->type == SYMBOL) restore_one(sym, saved[k]);
+            else c_release(saved[k]);  // moved into something else: keeps what it has
         }
         for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
-        pool_unreserve(reserved);
     }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
@@ -264,28 +230,58 @@ struct LambdaFrame
 #endif
 };
 
-// Runs the body in a frame of n parameters; N is n when known at compile
-// time (the common small counts), else 0.
+// A move while the arguments ran may have changed the lambda, or an
+// argument switched the trace on: the values go into a counted argument
+// list and the lambda as it is now is applied to them, as the general path
+// would. !
+[[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
+    fr.cells.give_back();
+    Cell *cells[FRAME_PARAMETERS];
+    c_newcells(cells, n);
+    for (int i = 0; i < n; i++) {
+        cells[i]->car = fr.values[i];  // the frame's reference moves to the list
+        cells[i]->cdr = i + 1 < n ? cells[i + 1] : NIL;
+        cells[i]->count = 1;
+    }
+    fr.nvalues = 0;
+    Owned l(cells[0]);
+    r.reset(apply(v, l));
+    l.drop_list();
+}
+
+// Runs the body of the lambda v in a frame of n parameters; N is n when
+// known at compile time (the common small counts), else 0.
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *body, Cell *lambda_list, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
+    const uint32_t replaced = cells_replaced;
     LambdaFrame fr;
     // evlis: each value counted, and a pair taken for it, before the next runs.
     // The last argument's pair is counted with the save list (two cells per
     // parameter), as no code runs between them.
-    Cell *a = args;
-    for (int i = 0; i < n; i++, a = a->cdr) {
-        fr.values[i] = c_protect(eval(a->car));
-        fr.nvalues = i + 1;
-        if (i < n - 1) {
-            pool_reserve(1);
-            fr.reserved = i + 1;
+    if (n == 1) {  // nothing read after the one argument
+        fr.values[0] = c_protect(eval(args->car));
+        fr.nvalues = 1;
+    } else {
+        CodeWalk at(args);
+        Cell *a = args;
+        for (int i = 0;;) {
+            fr.values[i] = c_protect(eval(CAR(a)));
+            fr.nvalues = ++i;
+            if (i == n) break;
+            fr.cells.add(1);
+            a = at.still(a);
+            if (a != NIL) a = CDR(a);  // NIL: a missing argument reports
         }
     }
+    // Only a move can have changed the lambda or the argument forms; an
+    // argument may have switched the trace on.
+    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, n);
+    Cell *rest = v->cdr;
+    Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
     // to the save record and the symbol counts its argument.
-    pool_reserve(3 * n - fr.reserved);
-    fr.reserved = 3 * n;
+    fr.cells.add(3 * n - fr.cells.k);
     Cell *p = lambda_list;
     for (int i = 0; i < n; i++, p = p->cdr) {
         Cell *sym = p->car;
@@ -306,9 +302,7 @@ template <int N>
         Cell *sym = fr.symbols[k];
         if (sym->type != SYMBOL) refuse_set_value(sym);
         fr.nsaved = k;
-        Cell *current = sym->car;
-        sym->car = fr.saved[k];
-        c_release(current);
+        restore_one(sym, fr.saved[k]);
     }
     // The save list and the argument list are given back; every parameter
     // is still a SYMBOL (restoring checked it).
@@ -319,8 +313,14 @@ template <int N>
     }
     fr.nvalues = 0;
     for (int i = 0; i < n; i++) c_release(fr.values[i]);
-    fr.reserved = 0;
-    pool_unreserve(3 * n);
+    fr.cells.give_back();
+}
+}  // namespace
+
+namespace {
+// A lambda of no parameters called with no arguments: only the body runs.
+[[gnu::always_inline]] inline void run_in_frame_empty(Protected &r, Cell *v) {
+    r.reset(progn_inline(v->cdr->cdr));
 }
 }  // namespace
 
@@ -331,18 +331,19 @@ template <int N>
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
     if (n == 1) {
-        run_in_frame<1>(r, rest->cdr, rest->car, args, 1);
+        run_in_frame<1>(r, v, args, 1);
     } else if (n == 2) {
-        run_in_frame<2>(r, rest->cdr, rest->car, args, 2);
+        run_in_frame<2>(r, v, args, 2);
     } else if (n == 3) {
-        run_in_frame<3>(r, rest->cdr, rest->car, args, 3);
-    } else if (n >= 0) {
-        run_in_frame<0>(r, rest->cdr, rest->car, args, n);
+        run_in_frame<3>(r, v, args, 3);
+    } else if (n > 0) {
+        run_in_frame<0>(r, v, args, n);
+    } else if (n == 0) {
+        run_in_frame_empty(r, v);
     } else {
         Owned l(evlis_inline(args));
-        rest = CDR(v);
-        Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
-        bind_run_restore(r, CDR(rest), lambda_list, l);
+        if (trace_flag) trace_apply(v, l);  // an argument switched it on
+        bind_run_restore(r, CDR(v), l);
         l.drop_list();
     }
     pv.drop();

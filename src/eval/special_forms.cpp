@@ -34,17 +34,21 @@ Cell *fsubr_df(Cell *args) { return define(args, sym_lambdaq); }
 
 Cell *fsubr_do_until(Cell *args) {
     if (args == NIL) fatal_error("null until");
-    Cell *clause = CAR(args);
+    CodeStep code(args);  // the clause and the forms are read from it each round
     Protected r(NIL);
     for (;;) {
         stack_check();  // also the fuzzer's budget of steps, for a loop of atoms
+        Cell *clause = CAR(args);
+        CodeStep in(clause);
         Protected test(eval(CAR(clause)));
         if (test.get() != NIL) {
             r.drop();
             r.reset(progn_inline(CDR(clause)));
             test.drop();
-            return r.give();
+            return code.give_back(in.give_back(r.give()));
         }
+        test.drop();
+        in.let_go();
         r.drop();
         r.reset(progn_inline(CDR(args)));
     }

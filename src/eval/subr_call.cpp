@@ -5,6 +5,8 @@
 // see (ccr, room, the prompt) is what the general path makes.
 #include "eval/eval.h"
 #include "eval/evlis.h"
+#include "eval/reserved.h"
+#include "cells/fixnum.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -19,12 +21,13 @@ struct StackArguments
 #endif
 {
     Cell pairs[STACK_ARGUMENTS];
-    int n = 0;  // values counted and cells reserved
+    int n = 0;  // values counted, one cell reserved for each
+    ReservedCells cells;
     StackArguments() = default;
     StackArguments(const StackArguments &) = delete;
     StackArguments &operator=(const StackArguments &) = delete;
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
-        pool_reserve(1);
+        cells.add_for(1, v);
         Cell &pair = pairs[n++];
         pair.type = PAIR;
         pair.car = c_protect(v);
@@ -39,18 +42,16 @@ struct StackArguments
     [[gnu::always_inline]] void release_n() {
         n = 0;
         for (int i = 0; i < N; i++) c_release(pairs[i].car);
-        pool_unreserve(N);
-    }
-    [[gnu::always_inline]] void release() {
-        int k = n;
-        n = 0;
-        for (int i = 0; i < k; i++) c_release(pairs[i].car);
-        pool_unreserve(k);
+        cells.give_back();
     }
     [[gnu::always_inline]] ~StackArguments() {
         if (n) unwound();
     }
-    [[gnu::noinline, gnu::cold]] void unwound() { release(); }
+    [[gnu::noinline, gnu::cold]] void unwound() {
+        int k = n;
+        n = 0;
+        for (int i = 0; i < k; i++) c_release(pairs[i].car);
+    }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
         for (int i = 0; i < n; i++) f(pairs[i].car);
@@ -78,16 +79,16 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     switch (op) {
     case SUBR_OP_ADD:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return c_fixnum((int16_t)(uint16_t)(a->fix + b->fix));
+        return fix_add(a->fix, b->fix);
     case SUBR_OP_SUBTRACT:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return c_fixnum((int16_t)(uint16_t)(a->fix - b->fix));
+        return fix_subtract(a->fix, b->fix);
     case SUBR_OP_LESS:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return truth(a->fix < b->fix);
+        return fix_less(a->fix, b->fix);
     case SUBR_OP_GREATER:
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        return truth(a->fix > b->fix);
+        return fix_greater(a->fix, b->fix);
     case SUBR_OP_EQ: return truth(a == b);
     case SUBR_OP_CONS: return c_cons(a, b);
     case SUBR_OP_GET: return get_property(a, b);
@@ -107,13 +108,7 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
         out = x->cdr->car;
         return true;
     }
-    if (x->type != SYMBOL && x->type != CONSTANT) {
-        out = x;
-        return true;
-    }
-    Cell *v = x->car;
-    if (v == &unbound_cell) report_unbound(x);
-    out = v;
+    out = eval_atom(x);
     return true;
 }
 
@@ -139,16 +134,6 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     return plain_atom(x, out);
 }
 
-// Cells counted as taken for the lifetime of the guard; an unwind (no more
-// free memory for the result) gives them back too.
-struct Reserved {
-    int32_t k;
-    [[gnu::always_inline]] explicit Reserved(int32_t n) : k(n) { pool_reserve(n); }
-    [[gnu::always_inline]] ~Reserved() { pool_unreserve(k); }
-    Reserved(const Reserved &) = delete;
-    Reserved &operator=(const Reserved &) = delete;
-};
-
 // An operation on arguments that run no code: nothing can see the argument
 // list or the references the call keeps, so only the cells the list would
 // take are counted. nullptr when the built-in itself must run. temp or held; !
@@ -169,7 +154,7 @@ template <int OP>
         if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
             return nullptr;
     }
-    Reserved cells(arity);
+    ReservedCells cells(arity);
     Cell *r = compute_op(OP, a, b, c);
     if (r) {
         count_if_constant(a);
@@ -190,7 +175,18 @@ template <int N>
 [[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
     StackArguments l;
     Cell *x = args;
-    for (int i = 0; i < N; i++, x = x->cdr) l.add(evlis_detail::eval_argument(x->car));
+    if constexpr (N == 1) {  // nothing read after the one argument
+        l.add(evlis_detail::eval_argument(x->car));
+    } else {
+        CodeWalk at(args);
+        for (int i = 0;;) {
+            l.add(evlis_detail::eval_argument(CAR(x)));
+            if (++i == N) break;
+            x = at.still(x);
+            if (x != NIL) x = CDR(x);  // NIL: a missing argument reports
+        }
+    }
+    if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
     int op = op_of(v);
     Cell *r0 = nullptr;
     if constexpr (N == 2) {
@@ -233,6 +229,7 @@ template <int N>
         }
     }
     Owned l(evlis_inline<true>(args));
+    if (trace_flag) trace_apply(v, l);  // an argument switched it on
     Protected r(v->fn(l));
     l.drop_list();
     pv.drop();

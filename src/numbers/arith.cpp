@@ -8,7 +8,7 @@ using namespace numeric;
 
 // A fixnum sum until the first float, then a float sum.
 Cell *subr_add(Cell *args) {
-    if (Cell *r = two_fixnums(args, [](int16_t a, int16_t b) { return c_fixnum(wrap16(a + b)); })) return r;
+    if (Cell *r = two_fixnums(args, fix_add)) return r;
     if (args == NIL) lisp_error("parameter to + is not a number", NIL);
     int16_t isum = 0;
     float fsum = 0.0f;
@@ -29,7 +29,7 @@ Cell *subr_add(Cell *args) {
 
 // Negation of one argument, or the difference of the first two.
 Cell *subr_subtract(Cell *args) {
-    if (Cell *r = two_fixnums(args, [](int16_t a, int16_t b) { return c_fixnum(wrap16(a - b)); })) return r;
+    if (Cell *r = two_fixnums(args, fix_subtract)) return r;
     Cell *x = arg1(args);
     if (!has_arg2(args)) {
         if (is_float(x)) return new_float(-x->flo);

@@ -26,10 +26,10 @@ int order(Cell *args) {
 }  // namespace
 
 Cell *subr_greater(Cell *args) {
-    if (Cell *r = two_fixnums(args, [](int16_t a, int16_t b) { return truth(a > b); })) return r;
+    if (Cell *r = two_fixnums(args, fix_greater)) return r;
     return truth(order(args) > 0);
 }
 Cell *subr_less(Cell *args) {
-    if (Cell *r = two_fixnums(args, [](int16_t a, int16_t b) { return truth(a < b); })) return r;
+    if (Cell *r = two_fixnums(args, fix_less)) return r;
     return truth(order(args) < 0);
 }

@@ -6,22 +6,27 @@
 // NIL for no forms, NIL at the first NIL value, else the last value.
 Cell *fsubr_and(Cell *forms) {
     if (forms == NIL) return NIL;
-    Borrowed keep(forms);
+    CodeWalk at(forms);  // the forms are kept while they run
     Protected v(NIL);
-    for (Cell *p = forms; p != NIL; p = CDR(p)) {
+    for (Cell *p = forms;;) {
         v.drop();  // the previous value goes before the next form runs
         v.reset(eval(CAR(p)));
         if (v.get() == NIL) return NIL;
+        p = at.still(p);
+        if (p != NIL) p = CDR(p);
+        if (p == NIL) return at.give_back(v.give());
     }
-    return v.give();
 }
 
 // The first value that is not NIL, else NIL.
 Cell *fsubr_or(Cell *forms) {
-    Borrowed keep(forms);
-    for (Cell *p = forms; p != NIL; p = CDR(p)) {
+    if (forms == NIL) return NIL;
+    CodeWalk at(forms);
+    for (Cell *p = forms;;) {
         Protected v(eval(CAR(p)));
-        if (v.get() != NIL) return v.give();
+        if (v.get() != NIL) return at.give_back(v.give());
+        p = at.still(p);
+        if (p != NIL) p = CDR(p);
+        if (p == NIL) return NIL;
     }
-    return NIL;
 }

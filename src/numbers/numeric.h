@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <limits>
 #include "cells/cells.h"
+#include "cells/fixnum.h"
 #include "printer/printer.h"
 
 namespace numeric {
 inline bool is_float(Cell *x) { return x->type == FLOAT; }  // x borrowed, never NIL-checked: NIL is a constant
 
-// Two's-complement reduction of an exact integer to 16 bits.
-inline int16_t wrap16(int32_t v) { return (int16_t)(uint16_t)(uint32_t)v; }
 
 // An integral value reduced modulo 2^32 and read as a signed 32-bit integer;
 // NaN and the infinities, which have no integer value, give 0.

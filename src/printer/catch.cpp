@@ -1,6 +1,7 @@
 // catch and throw. A catch binds its tag to a fresh POINTER cell for its own
 // recovery point and restores the tag's previous value however it is left,
 // so an abandoned recovery point is never resumed.
+#include <new>
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
@@ -46,6 +47,11 @@ Cell *fsubr_catch(Cell *args) {
         frame.restore();
         if (u.target != &frame.rp) throw;
         return take_thrown_value();
+    } catch (const std::bad_alloc &) {
+        // The heap failed inside the body: the pool's own report, which
+        // goes to the top level as every fatal report does.
+        frame.restore();
+        fatal_error("no more free memory");
     }
 }
 

@@ -3,31 +3,41 @@
 // and throw.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include "cells/cells.h"
 
 // ================================================================ streams
 // A buffered byte stream over a file descriptor with one byte of push-back.
-// Streams live for the whole run in a registry; close marks them closed and
-// any later use through any cell is a clear error report.
+// Streams live for the whole run in a registry; close gives back the
+// descriptor and the buffers but keeps the small record, so any later use
+// through any cell is a clear error report.
 class Stream {
 public:
     enum Kind { FILE_STREAM, STD_IN, STD_OUT, STD_ERR, MEMORY };
     Stream(int fd, Kind kind, bool readable, bool writable, std::string name);
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
     // 0..255 or -1 at the end; ! closed stream
     [[gnu::always_inline]] int getc() {
         if (closed || pushback >= 0 || in_pos >= in_len) return getc_slow();
         return in_buf[in_pos++];
     }
     void ungetc(int c);       // one byte of push-back
-    void put(char c) {
-        if (out_len == sizeof out_buf) flush_out();
+    void put(char c) {        // ! closed, not for output, write failure
+        if (out_len == out_cap) make_room();
         out_buf[out_len++] = c;
     }
     void write(std::string_view s);  // ! closed stream
     void flush();             // ! write failure (reported, never silent)
-    void close();             // flushes and closes; idempotent
+    // Writes what is buffered, closes the descriptor and gives back the
+    // buffers; idempotent. ! output that could not be written is reported
+    // as flush reports it, the stream closed all the same.
+    void close();
+    // close without the report, for destructors: false (errno set) when
+    // buffered output was lost.
+    bool close_without_report();
     bool is_closed() const { return closed; }
     bool is_console() const { return kind == STD_IN; }
     int id() const { return ident; }
@@ -43,22 +53,29 @@ public:
     void check_open();        // ! "stream is closed"
     void check_output();      // ! closed, or not open for output
 private:
+    static constexpr size_t IN_SIZE = 4096, OUT_SIZE = 4096;
+    struct Source {
+        std::string text;
+        size_t pos = 0;
+    };
     int getc_slow();
+    void make_room();         // put's slow path: a buffer, or room in it
     void flush_out();
+    bool write_buffered();    // false with errno set when the descriptor refused
     bool fill();
     bool fill_from(const std::string &text, size_t &pos);  // the next part of a text
+    void give_back_buffers();
     int fdesc;
     int ident;
     bool readable, writable;
     bool closed = false;
     int pushback = -1;
-    unsigned char in_buf[4096];
+    // Allocated at first use, given back by close.
+    std::unique_ptr<unsigned char[]> in_buf;
+    std::unique_ptr<char[]> out_buf;
     size_t in_pos = 0, in_len = 0;
-    char out_buf[4096];
-    size_t out_len = 0;
-    bool has_source = false;
-    std::string source;
-    size_t source_pos = 0;
+    size_t out_len = 0, out_cap = 0;
+    std::unique_ptr<Source> source;
     friend Stream *stream_register(int, Kind, bool, bool, std::string);
 };
 

@@ -121,7 +121,8 @@ Cell *read_form() {
         next_token();
         Owned x(read_form());
         Owned inner(counted_cons(x));
-        Cell *r = c_cons(c_protect(long_form), inner.get());
+        Cell *r = c_cons(long_form, inner.get());  // the cell first, then the counts
+        c_protect(long_form);
         r->count = 1;
         inner.release();
         return r;

@@ -25,6 +25,22 @@ namespace {
 void unget(int c) { reader_input->ungetc(c); }
 int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
+void illegal(int c) {
+    error_header("Ignoring Illegal Character");
+    char buf[32];
+    snprintf(buf, sizeof buf, " %dd\n", c);
+    std_err()->write(buf);
+    std_err()->flush();
+}
+
+// A byte of a name or a string. Text is kept in chunks padded with NUL,
+// so a NUL cannot be part of it: it is reported and passed over, and
+// every other byte is kept.
+void take(std::string &text, int c) {
+    if (c == 0) illegal(c);
+    else text.push_back((char)c);
+}
+
 void read_symbol() {
     std::string text;
     for (;;) {
@@ -37,7 +53,7 @@ void read_symbol() {
             current_char = get();
             if (current_char == -1) break;
         }
-        text.push_back((char)current_char);
+        take(text, current_char);
         current_char = lower(get());
     }
     Protected name(c_string(text));
@@ -61,7 +77,7 @@ void read_string() {
             default: break;  // the character itself, quote and backslash included
             }
         }
-        text.push_back((char)c);
+        take(text, c);
     }
     current_token = c_string(text);
 }
@@ -127,13 +143,6 @@ void read_number(int sign) {
     current_token = c_float(r * p);
 }
 
-void illegal(int c) {
-    error_header("Ignoring Illegal Character");
-    char buf[32];
-    snprintf(buf, sizeof buf, " %dd\n", c);
-    std_err()->write(buf);
-    std_err()->flush();
-}
 }  // namespace
 
 void next_token() {

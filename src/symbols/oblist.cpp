@@ -130,34 +130,47 @@ void make_constant(const char *text, Cell *cell, Cell *value) {
     cell->cdr = c_protect(c_cons(c_cons(&pname_cell, c_chunk(text)), NIL));
 }
 
-Cell *make_symbol(Cell *name) {
-    Protected keep(name);  // an allocation failure below must not lose the name
-    Cell *s = c_newcell();
+namespace {
+// The symbol and its print-name entry, in three cells already taken.
+Cell *symbol_in(Cell **cells, Cell *name) {
+    Cell *s = cells[0];
     s->type = SYMBOL;
     s->subr_flags = 0;
     s->car = &unbound_cell;
     s->cdr = NIL;
-    put_property(s, &pname_cell, name);
+    put_property_in(cells + 1, s, &pname_cell, name);
     return s;
 }
 
-namespace {
-void push_on_bucket(int b, Cell *symbol) {
-    // The old first pair's reference moves from the bucket to the new pair.
-    Cell *pair = c_cons(symbol, oblist[b]);
+// The old first pair's reference moves from the bucket to the new pair.
+void push_on_bucket_in(Cell *pair, int b, Cell *symbol) {
+    pair->car = symbol;
+    pair->cdr = oblist[b];
     pair->count = 1;
     c_protect(symbol);
     oblist[b] = pair;
 }
 }  // namespace
 
-void oblist_add(Cell *symbol) { push_on_bucket(bucket_of(symbol_name(symbol)), symbol); }
+Cell *make_symbol(Cell *name) {
+    Protected keep(name);  // running out of cells must not lose the name
+    Cell *cells[3];
+    c_newcells(cells, 3);
+    return symbol_in(cells, name);
+}
+
+void oblist_add(Cell *symbol) {
+    Cell *pair = c_newcell();
+    push_on_bucket_in(pair, bucket_of(symbol_name(symbol)), symbol);
+}
 
 Cell *oblist_push(Cell *name, Cell *key) {
     int b = bucket_of(key);
     Protected keep(name);
-    Cell *s = make_symbol(name);
-    push_on_bucket(b, s);
+    Cell *cells[4];  // every cell is taken before anything is counted
+    c_newcells(cells, 4);
+    Cell *s = symbol_in(cells, name);
+    push_on_bucket_in(cells[3], b, s);
     return s;
 }
 

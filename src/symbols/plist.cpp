@@ -9,24 +9,32 @@ bool has_plist(Cell *x) { return is_identifier(x); }
 
 Cell *put_property(Cell *object, Cell *key, Cell *value) {
     if (!has_plist(object)) return value;
-    c_protect(value);
     for (Cell *p = object->cdr; p != NIL; p = p->cdr) {
         Cell *entry = p->car;
         if (entry->car == key) {
             Cell *old = entry->cdr;
-            entry->cdr = value;
+            entry->cdr = c_protect(value);
             c_release(old);
             return value;
         }
     }
-    // The old list's reference moves from the object to the new list pair.
-    Cell *entry = c_cons(key, value);
-    Cell *pair = c_cons(entry, object->cdr);
+    // Both cells are taken before anything is counted.
+    Cell *cells[2];
+    c_newcells(cells, 2);
+    put_property_in(cells, object, key, value);
+    return value;
+}
+
+// The old list's reference moves from the object to the new list pair.
+void put_property_in(Cell **cells, Cell *object, Cell *key, Cell *value) {
+    Cell *entry = cells[0], *pair = cells[1];
+    entry->car = key;
+    entry->cdr = value;
+    pair->car = entry;
+    pair->cdr = object->cdr;
     pair->count = 1;
     c_protect(entry);
     object->cdr = pair;
-    c_unprotect(value);
-    return value;
 }
 
 Cell *get_property(Cell *object, Cell *key) {

@@ -42,6 +42,9 @@ std::string pname_text(Cell *x);  // ! "nil passed to pname", " not STRING for C
 
 // ---------------------------------------------------------------- properties
 Cell *put_property(Cell *object, Cell *key, Cell *value);  // held value; keeps key, value; !
+// A new first entry (key . value) made of two cells the caller has taken
+// (c_newcells); for an identifier known to have no entry under key. keeps key, value
+void put_property_in(Cell **cells, Cell *object, Cell *key, Cell *value);
 Cell *get_property(Cell *object, Cell *key);                // held or NIL
 Cell *remove_property(Cell *object, Cell *key);             // temp or held value, or NIL
 

@@ -39,6 +39,20 @@ struct GlobResult {
     glob_t g{};
     ~GlobResult() { globfree(&g); }
 };
+
+// glob passes over a directory it cannot read and reports no match; the
+// first such failure is kept so that errno says why nothing was found.
+int unreadable_errno = 0;
+int note_unreadable(const char *, int err) {
+    if (!unreadable_errno) unreadable_errno = err;
+    return 0;  // go on with the rest of the pattern
+}
+
+int glob_errno(int rc) {
+    if (rc == GLOB_NOSPACE) return ENOMEM;
+    if (unreadable_errno) return unreadable_errno;
+    return rc == GLOB_ABORTED ? EACCES : ENOENT;
+}
 }  // namespace
 
 Cell *subr_open(Cell *args) {
@@ -68,9 +82,10 @@ Cell *subr_chdir(Cell *args) {
 Cell *subr_directory(Cell *args) {
     std::string pattern = text_arg(arg1(args), "directory", path_limit());
     GlobResult found;
-    int rc = glob(pattern.c_str(), 0, nullptr, &found.g);
+    unreadable_errno = 0;
+    int rc = glob(pattern.c_str(), 0, note_unreadable, &found.g);
     if (rc != 0) {
-        errno = rc == GLOB_NOSPACE ? ENOMEM : rc == GLOB_ABORTED ? EACCES : ENOENT;
+        errno = glob_errno(rc);
         note_os_error();
         return NIL;
     }

@@ -1,6 +1,8 @@
 // System services: time, processes, environment, directories, files and
 // number/text conversions, and the choice of the start-up file.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include "cells/cells.h"
 
@@ -8,3 +10,20 @@
 // (catch and throw among them) and the keywords :direction :input :output,
 // and returns the start-up file name: LISPINIT, else "init.lsp". !
 std::string init_system();
+
+// ---------------------------------------------------------------- memory limits
+// The bytes the process may still take: the least of its address-space and
+// data limits (less what is mapped) and its memory cgroup's limit (less what
+// the group uses); UINT64_MAX when nothing limits it.
+uint64_t memory_available();
+// The same for the memory cgroup alone, from the texts of /proc/self/mountinfo
+// and /proc/self/cgroup (cgroup v2 memory.max and v1 memory.limit_in_bytes).
+uint64_t cgroup_memory_available(const std::string &mountinfo, const std::string &self_cgroup);
+// How the interpreter divides what it may take: its stack (1 GiB when nothing
+// limits it) and its cells (UINT64_MAX bytes when nothing limits them); the
+// rest is left for everything else it allocates.
+struct MemoryShare {
+    size_t stack_bytes;
+    uint64_t cell_bytes;
+};
+MemoryShare memory_share(uint64_t available);

@@ -1,4 +1,5 @@
-// Program entry: the interpreter runs on a large stack of its own.
+// Program entry: the process's limits are taken into account, then the
+// interpreter runs on a large stack of its own.
 #include <cstdlib>
 #include "toplevel/toplevel.h"
 
@@ -14,7 +15,9 @@ int run(void *p) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    reserve_standard_descriptors();
+    size_t stack_bytes;
+    if (!configure_memory(stack_bytes)) return 1;
     Args a{argc, argv};
-    int status = run_with_big_stack(run, &a, size_t(1) << 30);
-    return status;
+    return run_with_big_stack(run, &a, stack_bytes);
 }

@@ -16,7 +16,7 @@ char *stack_limit = nullptr;
 namespace {
 char *stack_base_end = nullptr;  // lowest usable address
 char *stack_top_end = nullptr;   // above the frames the interpreter runs in
-char *mapped_stack_top = nullptr;  // the end of a stack run_with_big_stack mapped
+char *mapped_stack_low = nullptr, *mapped_stack_top = nullptr;  // a stack run_with_big_stack mapped
 constexpr size_t MARGIN = 256 * 1024;  // room for a report and its printing
 
 struct Job {
@@ -57,6 +57,7 @@ bool run_on_mapped_stack(Job &job) {
     big_context.uc_stack.ss_size = job.bytes;
     big_context.uc_link = &caller_context;
     mapped_job = &job;
+    mapped_stack_low = static_cast<char *>(mem) + page;
     mapped_stack_top = static_cast<char *>(mem) + job.bytes;
     makecontext(&big_context, mapped_main, 0);
     if (swapcontext(&caller_context, &big_context) != 0) {
@@ -71,9 +72,13 @@ bool run_on_mapped_stack(Job &job) {
 
 uintptr_t current_sp() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
-// The upper end of the stack this code runs on.
-char *current_stack_top() {
-    if (mapped_stack_top) return mapped_stack_top;
+// The ends of the stack this code runs on; false when they are not known.
+bool current_stack(char *&low, char *&top) {
+    if (mapped_stack_top) {
+        low = mapped_stack_low;
+        top = mapped_stack_top;
+        return true;
+    }
     pthread_attr_t attr;
     void *addr = nullptr;
     size_t size = 0;
@@ -81,16 +86,23 @@ char *current_stack_top() {
         pthread_attr_getstack(&attr, &addr, &size);
         pthread_attr_destroy(&attr);
     }
-    if (addr) return static_cast<char *>(addr) + size;
-    return reinterpret_cast<char *>(current_sp() + 64 * 1024);
+    low = static_cast<char *>(addr);
+    top = low + size;
+    return addr != nullptr;
 }
 }  // namespace
 
 void stack_check_init_current_thread(size_t bytes) {
+    char *low_end, *top_end;
+    bool known = current_stack(low_end, top_end);
+    stack_top_end = known ? top_end : reinterpret_cast<char *>(current_sp() + 64 * 1024);
+    // Never more than the stack really has below this frame (the main
+    // thread's is what RLIMIT_STACK gives it).
+    if (known && current_sp() - reinterpret_cast<uintptr_t>(low_end) < bytes)
+        bytes = current_sp() - reinterpret_cast<uintptr_t>(low_end);
     // The thread starts near the top of its stack; keep a margin below.
     uintptr_t low = current_sp() - bytes + 64 * 1024;
     stack_base_end = reinterpret_cast<char *>(low);
-    stack_top_end = current_stack_top();
     stack_limit = reinterpret_cast<char *>(low + MARGIN);
 }
 

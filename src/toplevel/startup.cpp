@@ -2,6 +2,7 @@
 // command-line words, the top-level recovery point, the start-up file, and
 // the console loop until its input ends.
 #include <cstdio>
+#include <new>
 #include "eval/eval.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
@@ -45,6 +46,43 @@ std::string init_modules() {
 namespace {
 // What a report that reached the top level had in flight is given back.
 void drop_thrown_value() { c_release(c_protect(take_thrown_value())); }
+
+// Runs one stage. A failure of the C++ heap (a std::vector or std::string in
+// a built-in or a walk) is the cell pool's own report, "no more free
+// memory", made once the failed work has been unwound and what it held
+// given back; from there it goes on like any fatal report.
+template <class Stage> void run_stage(Stage stage) {
+    try {
+        stage();
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
+    }
+}
+
+// The start-up file; false when a report ended it and a script asked that
+// a fatal report end the interpreter.
+bool load_startup_file(const std::string &startup_file) {
+    try {
+        run_stage([&] {
+            if (!loadfile(startup_file.c_str(), nullptr, 0, 1))
+                std_err()->write("; cannot read " + startup_file + ", continuing...\n");
+            std_err()->flush();
+        });
+    } catch (const Unwind &) {
+        drop_thrown_value();
+        std_err()->write("; skipping files...");
+        std_err()->flush();
+        // A script run from the start-up file sets *exit-on-fatal*: a report
+        // no catch can take (a fatal one) then ends it with status 1.
+        Cell *flag = intern_cstring("*exit-on-fatal*");
+        if (flag->car != &unbound_cell && flag->car != NIL) {
+            std_err()->write("\n");
+            streams_flush_all();
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 int quorvex_main(int argc, char **argv) {
@@ -58,33 +96,19 @@ int quorvex_main(int argc, char **argv) {
     install_break_handler();
     std::string startup_file;
     try {
-        startup_file = initialise(argc, argv);
+        run_stage([&] { startup_file = initialise(argc, argv); });
+        startup_limit_watch(true);
     } catch (const Unwind &) {
         std_out()->write("Intialisation error, exiting...\n");
         streams_flush_all();
         return -1;
     }
-    try {
-        if (!loadfile(startup_file.c_str(), nullptr, 0, 1)) {
-            std_err()->write("; cannot read " + startup_file + ", continuing...\n");
-        }
-        std_err()->flush();
-    } catch (const Unwind &) {
-        drop_thrown_value();
-        std_err()->write("; skipping files...");
-        std_err()->flush();
-        // A script run from the start-up file sets *exit-on-fatal*: a report
-        // no catch can take (a fatal one) then ends it with status 1.
-        Cell *flag = intern_cstring("*exit-on-fatal*");
-        if (flag->car != &unbound_cell && flag->car != NIL) {
-            std_err()->write("\n");
-            streams_flush_all();
-            return 1;
-        }
-    }
+    bool go_on = load_startup_file(startup_file);
+    startup_limit_watch(false);
+    if (!go_on) return 1;
     for (;;) {
         try {
-            toploop(std_in(), std_out(), 1);
+            run_stage([] { toploop(std_in(), std_out(), 1); });
             break;
         } catch (const Unwind &) {
             drop_thrown_value();

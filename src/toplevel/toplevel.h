@@ -85,6 +85,19 @@ bool on_interpreter_stack(const void *p);
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);
 
+// ---------------------------------------------------------------- limits
+// Before anything else runs: standard descriptors 0-2 that are closed are
+// held by /dev/null, so no file opened later takes their place.
+void reserve_standard_descriptors();
+// Checks LISPCELLS and sets the cell limit from it, or from the share of
+// memory the process limits leave (a quarter of physical memory at most);
+// gives the interpreter stack's size. false after a one-line report on
+// standard error when LISPCELLS is not a whole number of cells.
+bool configure_memory(size_t &stack_bytes);
+// While the start-up file runs under LISPCELLS, reaching the limit ends the
+// interpreter with one line (a script it runs is reported as usual). !
+void startup_limit_watch(bool on);
+
 // ---------------------------------------------------------------- loops
 extern int reader_line;
 void prompt();
@@ -93,7 +106,8 @@ void prompt();
 bool console_take_prompt(const std::string &text);
 bool console_is_interactive();
 void toploop(Stream *in, Stream *out, int print_flag);
-// 1 after reading the file to its end, 0 when a file cannot be opened.
+// 1 after reading the file to its end, 0 when a file cannot be opened. !
+// a directory is reported ("is a directory"), as is any error in the file.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
 // The nine module initialisers in their fixed order; the start-up file name.
 std::string init_modules();

@@ -1,5 +1,6 @@
 // The read-eval-print loop, the prompt with the cells in use, and loading a
 // file through the same loop.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include "eval/eval.h"
@@ -10,6 +11,7 @@
 int reader_line = 1;
 
 void prompt() {
+    arm_failing_allocations();  // the audit build's failing allocations start after start-up
     char buf[32];
     snprintf(buf, sizeof buf, "\n%ld> ", (long)cells_in_use());
     if (console_take_prompt(buf + 1)) return;  // a terminal: the line editor shows it
@@ -48,7 +50,9 @@ void toploop(Stream *in, Stream *out, int print_flag) {
             BreaksHeldWhileReading hold(console);  // a break nothing took is dropped here
             x = read_expression(in);
         }
-        if (equal_cells(x, wk(WK_EOF))) break;
+        // The very cell the reader gives at the end: a program may have
+        // changed what it holds, never which cell it is.
+        if (x == wk(WK_EOF)) break;
         Protected expr(x);
         Protected result(eval(expr));
         if (print_flag) print_cell(out, result, READABLE);
@@ -70,7 +74,7 @@ namespace {
 struct OpenedFile {
     Stream *s = nullptr;
     ~OpenedFile() {
-        if (s) s->close();
+        if (s) s->close_without_report();
     }
 };
 }  // namespace
@@ -79,7 +83,10 @@ int loadfile(const char *in_name, const char *out_name, int print_flag, int verb
     OpenedFile in, out;
     Stream *input = std_in(), *output = std_out();
     if (in_name) {
-        if (!(in.s = stream_open(in_name, "r"))) return 0;
+        if (!(in.s = stream_open(in_name, "r"))) {
+            if (errno == EISDIR) lisp_error("is a directory", c_string(in_name));
+            return 0;
+        }
         input = in.s;
     }
     if (out_name) {

@@ -51,10 +51,12 @@ def form(rng, depth):
     return "(%s %s)" % (name, " ".join(form(rng, depth - 1) for _ in range(arity)))
 
 
-def run(binary, first, program):
+def run(binary, first, program, general=False):
     env = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY")}
     env["LISPGRAPHICS"] = "offscreen"
     env["LISPINIT"] = os.path.join(ROOT, "init.lsp")
+    if general:
+        env["QUORVEX_GENERAL_PATH"] = "1"
     p = subprocess.run([binary], input=(first + program).encode(), stdout=subprocess.PIPE,
                        stderr=subprocess.STDOUT, env=env, timeout=300)
     return p.returncode, p.stdout.decode("latin-1").split("\n")
@@ -69,7 +71,13 @@ def main():
         lines.append("(list (ccr a) (ccr c) (ccr t) %s)" % form(rng, 4))
     program = "\n".join(lines) + "\n"
     rc1, short = run(binary, "(extensions nil)\n", program)
-    rc2, general = run(binary, "(extensions 0)\n", program)
+    for rc2, general in (run(binary, "(extensions nil)\n", program, True),
+                         run(binary, "(extensions 0)\n", program)):
+        check(rc1, short, rc2, general, program)
+    print("ok: %d random forms, %d lines the same on both paths" % (programs, len(short)))
+
+
+def check(rc1, short, rc2, general, program):
     bad = [(i, a, b) for i, (a, b) in enumerate(zip(short, general)) if a != b]
     if rc1 != rc2 or len(short) != len(general) or bad:
         print("exit %d and %d, %d and %d lines" % (rc1, rc2, len(short), len(general)))
@@ -78,7 +86,6 @@ def main():
         src = program.split("\n")
         print("program:\n" + "\n".join(src[:40]))
         sys.exit(1)
-    print("ok: %d random forms, %d lines the same on both paths" % (programs, len(short)))
 
 
 main()

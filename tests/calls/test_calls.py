@@ -14,11 +14,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(binary, first):
+def run(binary, first, general=False):
     src = open(os.path.join(HERE, "calls.lsp"), "rb").read()
     env = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY")}
     env["LISPGRAPHICS"] = "offscreen"
     env["LISPINIT"] = os.path.join(os.path.dirname(os.path.dirname(HERE)), "init.lsp")
+    if general:
+        env["QUORVEX_GENERAL_PATH"] = "1"  # every call on the general path, no hook's probe cell
     p = subprocess.run([binary], input=first + src, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        env=env, timeout=120)
     # room's last line is the clock and its heap line depends on the machine;
@@ -39,10 +41,7 @@ def run(binary, first):
     return p.returncode, lines
 
 
-def main():
-    binary = sys.argv[1]
-    rc1, short = run(binary, b"(extensions nil)\n")
-    rc2, general = run(binary, b"(extensions 0)\n")
+def compare(rc1, short, rc2, general):
     failures = 0
     if rc1 != rc2:
         print("exit status differs: %d and %d" % (rc1, rc2))
@@ -56,6 +55,16 @@ def main():
     if len(short) != len(general):
         print("output lengths differ: %d and %d lines" % (len(short), len(general)))
         failures += 1
+    return failures
+
+
+def main():
+    binary = sys.argv[1]
+    rc1, short = run(binary, b"(extensions nil)\n")
+    failures = 0
+    # the general path by its switch, and by the pattern hook, which takes it too
+    for rc2, general in (run(binary, b"(extensions nil)\n", True), run(binary, b"(extensions 0)\n")):
+        failures += compare(rc1, short, rc2, general)
     text = "\n".join(short)
     for must in ["not PAIR for CAR", "unbound variable", "Attempt to divide by zero", "144", "cells in use"]:
         if must not in text:

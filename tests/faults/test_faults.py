@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Fault tests: the interpreter under a cell limit, lost or full output,
-binary input and the break key. Each checks what is lost: nothing."""
+binary input and the break key, process limits (address space, descriptors),
+closed standard error and odd environments. Each checks what is lost: nothing."""
 import os
 import re
+import resource
 import signal
 import subprocess
 import sys
@@ -10,16 +12,35 @@ import tempfile
 import time
 
 BIN = os.path.abspath(sys.argv[1])
+LIBRARY = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "init.lsp")
 PROMPT = re.compile(rb"\n(\d+)> ")
+# AddressSanitizer reserves terabytes of address space: no address-space limit under it.
+with open(BIN, "rb") as _f:
+    SANITIZED = b"__asan_init" in _f.read()
 failures = []
 
 
-def run(stdin, env=None, **kw):
-    e = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY")}
+def run(stdin, env=None, timeout=60, args=(), files=None, **kw):
+    """Runs the interpreter in a scratch directory holding `files` (name: bytes)."""
+    e = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY", "LISPCELLS")}
     e["LISPGRAPHICS"] = "offscreen"
     e.update(env or {})
     with tempfile.TemporaryDirectory() as tmp:
-        return subprocess.run([BIN], input=stdin, env=e, cwd=tmp, timeout=60, **kw)
+        for name, data in (files or {}).items():
+            os.makedirs(os.path.dirname(os.path.join(tmp, name)), exist_ok=True)
+            with open(os.path.join(tmp, name), "wb") as f:
+                f.write(data)
+        return subprocess.run([BIN, *args], input=stdin, env=e, cwd=tmp, timeout=timeout, **kw)
+
+
+def limits(address_space=None, descriptors=None):
+    """A preexec_fn setting process limits in the child."""
+    def apply():
+        if address_space:
+            resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+        if descriptors:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
+    return apply
 
 
 def check(name, ok, detail=""):
@@ -240,9 +261,163 @@ def test_second_break_ends_the_interpreter():
     check("a second Ctrl-C before the first is taken ends with status 130", s.proc.wait(timeout=10) == 130)
 
 
+MiB = 1 << 20
+LIB = {"LISPINIT": LIBRARY}
+
+
+def test_closed_streams_give_back_their_memory():
+    if SANITIZED:
+        return
+    # 200 000 opens and 20 000 loads: with 8 KiB kept per stream this needs
+    # 1.8 GB, so under 256 MiB of address space only given-back buffers pass.
+    src = (b"(dotimes (j 10) (dotimes (i 20000) (close (open \"/dev/null\"))))\n"
+           b"(dotimes (i 20000) (load \"empty.lsp\" :verbose nil))\n"
+           b"(setq f (open \"/dev/null\"))\n(close f)\n(read f)\n(cons 1 2)\n")
+    p = run(src, env=LIB, files={"empty.lsp": b""}, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=limits(address_space=256 * MiB))
+    check("many streams opened and closed under 256 MiB: no abort", p.returncode == 0 and b"(1 . 2)" in p.stdout,
+          "%d %s" % (p.returncode, p.stderr[-400:].decode(errors="replace")))
+    check("a stale stream cell is still reported as closed", b"stream is closed" in p.stderr, p.stderr.decode())
+
+
+def test_cell_limit_follows_address_space_limit():
+    if SANITIZED:
+        return
+    src = (b"(setq big nil)\n(progn (do-while t (setq big (cons 1 big))) nil)\n"
+           b"(progn (hash big) nil)\n(setq big nil)\n(cons 1 2)\n")
+    p = run(src, env=LIB, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=limits(address_space=512 * MiB))
+    c = counts(p.stdout)
+    check("under ulimit -v the pool stops first with its report",
+          p.returncode == 0 and b"no more free memory" in p.stderr and b"(1 . 2)" in p.stdout,
+          "%d %s" % (p.returncode, p.stderr[-400:].decode(errors="replace")))
+    check("under ulimit -v nothing is lost once the list is dropped", len(c) >= 5 and c[4] == c[1], repr(c))
+
+
+def test_heap_failure_outside_the_pool():
+    if SANITIZED:
+        return
+    # Reading one 96 MiB string token grows a std::string past what 128 MiB
+    # of address space allows, before any cell of it is made.
+    big = b'"' + b"x" * (96 * MiB) + b'"\n'
+    src = (b"(setq n 1)\n(load \"big.lsp\")\n(catch 'error-tag (load \"big.lsp\"))\n"
+           b"(catch 'error-tag (car 5))\n(car 6)\n(cons 1 2)\n")
+    p = run(src, files={"big.lsp": big}, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=limits(address_space=128 * MiB))
+    err = p.stderr.decode(errors="replace")
+    c = counts(p.stdout)
+    check("a heap failure is the report \"no more free memory\", not an abort",
+          p.returncode == 0 and err.count("no more free memory") == 2 and b"(1 . 2)" in p.stdout,
+          "%d %s" % (p.returncode, err[-400:]))
+    check("after a heap failure inside catch, catch and error-tag still work",
+          b"> 5" in p.stdout and re.search(r"not PAIR for CAR at line \d+: 6\n", err) is not None,
+          p.stdout.decode() + err)
+    check("a heap failure loses no cell", len(c) >= 6 and c[1] == c[2] == c[3], repr(c))
+
+
+def test_runaway_recursion_within_limits():
+    if SANITIZED:
+        return
+    src = b"(defun r (l) (r (cons 1 l)))\n(r nil)\n(cons 1 2)\n"
+    p = run(src, env=LIB, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=limits(address_space=400 * MiB))
+    c = counts(p.stdout)
+    check("runaway recursion under ulimit -v: the stack report comes first",
+          p.returncode == 0 and b"stack exhausted: nesting too deep" in p.stderr and b"(1 . 2)" in p.stdout,
+          "%d %s" % (p.returncode, p.stderr[-400:].decode(errors="replace")))
+    check("runaway recursion: its cells are given back", len(c) >= 3 and c[2] == c[1], repr(c))
+
+
+def test_lisp_cells_refused():
+    for value in ["0", "-5", "abc", "", "12x", " 40000", "99999999999999999999"]:
+        p = run(b"(cons 1 2)\n", env={"LISPCELLS": value}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        want = 'Quorvex: LISPCELLS must be a whole number of cells, at least 1, not "%s"\n' % value
+        check("LISPCELLS=%r is refused with one line and status 1" % value,
+              p.returncode == 1 and p.stderr.decode() == want and p.stdout == b"",
+              "%d %r %r" % (p.returncode, p.stdout, p.stderr))
+    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "40000"}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    check("LISPCELLS=40000 is taken", p.returncode == 0 and b"(1 . 2)" in p.stdout)
+
+
+def test_startup_needs_more_cells():
+    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "3100", **LIB}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    want = "; reading %s \nQuorvex: start-up needs more cells than LISPCELLS=3100 allows, exiting\n" % LIBRARY
+    check("a start-up file cut off by LISPCELLS: one line and status 1",
+          p.returncode == 1 and p.stderr.decode() == want and p.stdout == b"",
+          "%d %r %r" % (p.returncode, p.stdout, p.stderr))
+    # A script that runs out is the script's own fatal report, as any other.
+    script = b"(setq l nil)\n(do-while t (setq l (cons 1 l)))\n"
+    p = run(b"", env={"LISPCELLS": "20000", **LIB}, args=["grow.lsp"], files={"grow.lsp": script},
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    check("a script that runs out of cells: the usual report and status 1",
+          p.returncode == 1 and b"no more free memory" in p.stderr and b"start-up needs" not in p.stderr,
+          "%d %r" % (p.returncode, p.stderr))
+
+
+def test_directory_as_script():
+    p = run(b"", env=LIB, args=["first.lsp", "scripts", "third.lsp"],
+            files={"first.lsp": b"(print 'first)\n", "scripts/inside.lsp": b"(print 'inside)\n",
+                   "third.lsp": b"(print 'third)\n"},
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    check("a directory given as a script is reported and ends the run with status 1",
+          p.returncode == 1 and re.search(rb'is a directory at line \d+: "scripts"', p.stderr) is not None
+          and b"first" in p.stdout and b"third" not in p.stdout and b"inside" not in p.stdout,
+          "%d %r %r" % (p.returncode, p.stdout, p.stderr))
+
+
+def test_closed_standard_error():
+    src = (b"(setq f (open \"out.txt\" :direction :output))\n(car 5)\n(princ \"mine\" f)\n(close f)\n"
+           b"(setq f (open \"out.txt\"))\n(read f)\n(cons 1 2)\n")
+    p = run(src, stdout=subprocess.PIPE, close_fds=True, preexec_fn=lambda: os.close(2))
+    check("closed standard error: the program runs to its end with status 0",
+          p.returncode == 0 and b"(1 . 2)" in p.stdout and b"back to top level" in p.stdout,
+          "%d %r" % (p.returncode, p.stdout))
+    check("closed standard error: no report goes into a file opened later",
+          re.search(rb"> mine\n", p.stdout) is not None, p.stdout.decode())
+
+
+def test_directory_errno_when_descriptors_run_out():
+    src = (b"(setq fs nil)\n(do-while t (setq fs (cons (open \"/dev/null\") fs)))\n"
+           b"(directory \"*\")\n(errno)\n(directory \"nothing-matches-*\")\n(errno)\n")
+    p = run(src, files={"a.txt": b"", "b.txt": b""}, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=limits(descriptors=32))
+    out = p.stdout.decode()
+    check("directory with no descriptor left: NIL and errno EMFILE (24)",
+          re.search(r"> 24\n", out) is not None and "could not be opened" in p.stderr.decode(), out)
+    p = run(b"(directory \"nothing-matches-*\")\n(errno)\n", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    check("directory with no match: errno ENOENT (2)", b"> 2\n" in p.stdout, p.stdout.decode())
+
+
+def test_nul_bytes_in_input():
+    report = b"Quorvex: *****  Ignoring Illegal Character at line 1:  0d\n"
+    for text, value in [(b'"ab\0cdefghijkl"', b'"abcdefghijkl"'), (b'"abcdefg\0"', b'"abcdefg"'),
+                        (b'"\0"', b'""'), (b"(quote ab\0cdefghij)", b"abcdefghij"),
+                        (b"(quote x\\\0y)", b"xy")]:
+        p = run(text + b"\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        first = PROMPT.split(p.stdout)[2] if len(PROMPT.split(p.stdout)) > 2 else b""
+        check("a NUL in %r is reported and only it is passed over" % text, first == report + value,
+              repr(first))
+
+
+def test_end_of_input_after_moving_eof():
+    for form in [b"(move *eof* 1.5)", b"(move *eof* '(1 2))", b"(setq *eof* 5)"]:
+        try:
+            p = run(form + b"\n(cons 1 2)\n", timeout=10, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            ok = p.returncode == 0 and p.stdout.count(b"(1 . 2)") == 1
+            detail = "%d %r" % (p.returncode, p.stdout[-200:])
+        except subprocess.TimeoutExpired:
+            ok, detail = False, "no exit within 10 s"
+        check("end of input ends the top level after %s" % form.decode(), ok, detail)
+
+
 for t in [test_cell_limit, test_full_disk_on_stdout, test_closed_stdout, test_broken_pipe, test_binary_input,
           test_startup_file_fails_half_way, test_break_key, test_break_while_printing,
-          test_stale_break_is_dropped, test_second_break_ends_the_interpreter]:
+          test_stale_break_is_dropped, test_second_break_ends_the_interpreter,
+          test_closed_streams_give_back_their_memory, test_cell_limit_follows_address_space_limit,
+          test_heap_failure_outside_the_pool, test_runaway_recursion_within_limits, test_lisp_cells_refused,
+          test_startup_needs_more_cells, test_directory_as_script, test_closed_standard_error,
+          test_directory_errno_when_descriptors_run_out, test_nul_bytes_in_input,
+          test_end_of_input_after_moving_eof]:
     t()
 print("fault tests: %d failed" % len(failures) if failures else "fault tests passed")
 sys.exit(1 if failures else 0)

@@ -1,0 +1,14 @@
+// Fixnum arithmetic of two 16-bit numbers, defined once for the built-ins
+// and for the evaluator, which computes the common calls itself: sums and
+// differences wrap in 16 bits; comparisons give t or NIL.
+#pragma once
+#include <cstdint>
+#include "cells/cells.h"
+
+// Two's-complement reduction of an exact integer to 16 bits.
+inline int16_t wrap16(int32_t v) { return (int16_t)(uint16_t)(uint32_t)v; }
+
+[[gnu::always_inline]] inline Cell *fix_add(int16_t a, int16_t b) { return c_fixnum(wrap16(a + b)); }       // temp; !
+[[gnu::always_inline]] inline Cell *fix_subtract(int16_t a, int16_t b) { return c_fixnum(wrap16(a - b)); }  // temp; !
+[[gnu::always_inline]] inline Cell *fix_less(int16_t a, int16_t b) { return truth(a < b); }
+[[gnu::always_inline]] inline Cell *fix_greater(int16_t a, int16_t b) { return truth(a > b); }

@@ -1,0 +1,31 @@
+// Cells counted as taken while a call keeps its records (arguments, saved
+// bindings) on the machine stack instead of in cells: the counters (the
+// prompt, room, the lowest watermark) move as if those cells were taken and
+// freed, and a cell comes from the heap at the same moments. An unwind
+// gives the reservation back.
+#pragma once
+#include "cells/cells.h"
+
+struct ReservedCells {
+    int32_t k = 0;
+    ReservedCells() = default;
+    [[gnu::always_inline]] explicit ReservedCells(int32_t n) { add(n); }
+    [[gnu::always_inline]] ~ReservedCells() {
+        if (k) pool_unreserve(k);
+    }
+    ReservedCells(const ReservedCells &) = delete;
+    ReservedCells &operator=(const ReservedCells &) = delete;
+    [[gnu::always_inline]] void add(int32_t n) {  // ! "no more free memory"
+        pool_reserve(n);
+        k += n;
+    }
+    // add, for a caller about to count v, a value nothing counts yet. !
+    [[gnu::always_inline]] void add_for(int32_t n, Cell *v) {
+        pool_reserve_for(n, v);
+        k += n;
+    }
+    [[gnu::always_inline]] void give_back() {
+        pool_unreserve(k);
+        k = 0;
+    }
+};
