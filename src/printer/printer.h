@@ -133,6 +133,11 @@ void recovery_push(RecoveryPoint *rp);
 void recovery_pop(RecoveryPoint *rp);
 // Set by the graphics module: leaves graphics mode if it is open.
 extern void (*close_graphics_hook)();
+// Each error report counts itself and marks the unwind it starts as an
+// error's (a throw's is not), so the evaluator can record the calls an
+// error abandons for backtrace.
+extern uint32_t error_reports;
+extern bool error_unwinding;
 
 // ================================================================ catch and throw
 void init_catch();  // registered by the system-services initialiser

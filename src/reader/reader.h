@@ -16,6 +16,8 @@ void next_token();            // !
 // The next expression of the stream, or the symbol _*eof* at its end. The
 // result is a temporary (symbols aside). ! unexpected ), missing ), EOF.
 Cell *read_expression(Stream *s);
+// The line on which the expression read last began.
+extern int form_start_line;
 
 // ---------------------------------------------------------------- lists
 Cell *reverse_list(Cell *list);       // temp; ! improper lists

@@ -3,6 +3,7 @@
 // the console loop until its input ends.
 #include <cstdio>
 #include <new>
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
@@ -40,6 +41,9 @@ std::string init_modules() {
     init_numbers();
     init_graphics();
     init_view3d();
+    // Built-ins added to the specified ones register after them all, so
+    // every specified <subr:N> keeps its number.
+    init_backtrace();
     return startup_file;
 }
 
