@@ -18,12 +18,45 @@ std::vector<std::string> calls;
 size_t more_calls = 0;
 uint32_t recorded_report = 0;  // the report the record belongs to
 
-// The text of a value for the record: readable, abbreviated, never raising.
-void append_value(std::string &out, Cell *x) {
+// The text of a value for the record, readable and short: at most a few
+// levels and a few dozen elements in all, so that a long or widely shared
+// structure costs little to record; never raises.
+constexpr int SHOWN_LEVELS = 4;
+constexpr int SHOWN_ELEMENTS = 24;
+
+void append_atom(std::string &out, Cell *x) {
     Stream mem(-1, Stream::MEMORY, false, true, "memory");
     mem.sink = &out;
     print_for_report(&mem, x);
     mem.flush();
+}
+
+void append_short(std::string &out, Cell *x, int level, int &budget) {
+    if (x->type != PAIR) return append_atom(out, x);
+    if (level == SHOWN_LEVELS || budget <= 0) {
+        out += "(...)";
+        return;
+    }
+    out += '(';
+    Cell *p = x;
+    for (bool first = true; p->type == PAIR; p = p->cdr, first = false) {
+        if (!first) out += ' ';
+        if (--budget < 0) {
+            out += "...";
+            break;
+        }
+        append_short(out, p->car, level + 1, budget);
+    }
+    if (p != NIL && p->type != PAIR) {
+        out += " . ";
+        append_atom(out, p);
+    }
+    out += ')';
+}
+
+void append_value(std::string &out, Cell *x) {
+    int budget = SHOWN_ELEMENTS;
+    append_short(out, x, 0, budget);
 }
 
 // Whether this call belongs to the record: an error's unwind, with room.

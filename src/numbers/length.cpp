@@ -1,7 +1,7 @@
 // length of lists, strings and symbol names.
+#include "cells/report.h"
 #include "numbers/builtins.h"
 #include "numbers/numeric.h"
-#include "toplevel/toplevel.h"
 
 using namespace numeric;
 

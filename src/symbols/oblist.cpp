@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 #include "cells/cells.h"
+#include "cells/report.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
 
 Cell *oblist[OBLIST_BUCKETS];
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <utility>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 #include "symbols/objects.h"
 #include "symbols/symbols.h"
 #include "toplevel/toplevel.h"

@@ -32,7 +32,11 @@ std::string initialise(int argc, char **argv) {
 }  // namespace
 
 std::string init_modules() {
+    // The cell store, the symbol table with its four constants, the reader's
+    // token symbols: in this order, which fixes the oblist's.
     init_cells();
+    init_symbol_table();
+    init_reader_tokens();
     init_symbols();
     init_reader();
     init_printer();

@@ -142,3 +142,18 @@ back to top level...
 (lg 1 2)  ; lib.lsp, line 4
  nil 
 @same
+## arguments are shown short: a widely shared structure costs little to record
+> (setq lst 1)
+1
+> (dotimes (n 40) (setq lst (cons lst lst)))
+ nil 
+> (defun k (x) (car 5))
+k
+> (k lst)
+Quorvex: *****  not PAIR for CAR at line 6: 5
+back to top level...
+@same
+> (backtrace)
+(k (((((...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) (...) ...) ...) ...) ...))
+ nil 
+@same
