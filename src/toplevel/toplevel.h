@@ -8,6 +8,28 @@
 
 class Stream;
 
+// ---------------------------------------------------------------- break key
+// The flag and the check every walk makes are in cells/report.h; here the
+// handler and what the top level does with a break nothing took.
+extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
+void install_break_handler();
+bool take_break();  // the next setq asks: was the break key pressed?
+// Holds breaks while the console's next form is read, and drops any break
+// still waiting once it has been read (or the read ended otherwise).
+struct BreaksHeldWhileReading {
+    explicit BreaksHeldWhileReading(bool console) : on(console) {
+        if (on) breaks_held = true;
+    }
+    ~BreaksHeldWhileReading() {
+        if (!on) return;
+        break_requested = 0;
+        breaks_held = false;
+    }
+    BreaksHeldWhileReading(const BreaksHeldWhileReading &) = delete;
+    BreaksHeldWhileReading &operator=(const BreaksHeldWhileReading &) = delete;
+    bool on;
+};
+
 // ---------------------------------------------------------------- stack
 // (the stack check itself is in cells/report.h)
 // Runs f on a stack of the given size; returns f's result.
@@ -41,12 +63,6 @@ struct AuditResult {
     std::string report;
 };
 AuditResult audit_cells();
-
-// ---------------------------------------------------------------- break key
-extern volatile sig_atomic_t break_requested;
-extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
-void install_break_handler();
-bool take_break();  // the next setq asks: was the break key pressed?
 
 // ---------------------------------------------------------------- loops
 extern int reader_line;

@@ -47,7 +47,11 @@ void toploop(Stream *in, Stream *out, int print_flag) {
     bool console = in == std_in();
     if (console) prompt();
     for (;;) {
-        Cell *x = read_expression(in);
+        Cell *x;
+        {
+            BreaksHeldWhileReading hold(console);  // a break nothing took is dropped here
+            x = read_expression(in);
+        }
         // The very cell the reader gives at the end: a program may have
         // changed what it holds, never which cell it is.
         if (x == wk(WK_EOF)) break;
