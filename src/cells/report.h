@@ -16,6 +16,11 @@ struct Cell;
 [[noreturn]] void lisp_error(const char *msg, Cell *obj);
 [[noreturn]] void fatal_error(const char *msg);
 [[noreturn]] void eof_error(const char *msg);
+// The reader's line counter, which every report names (kept by reader/).
+extern int reader_line;
+// Writes a cell in plain mode on standard output, as some reports do before
+// they are made (a refused name).
+void print_to_stdout(Cell *x);
 
 // ---------------------------------------------------------------- break key
 // Ctrl-C only sets break_requested (toplevel/ installs the handler); a call,
@@ -37,6 +42,22 @@ extern bool breaks_held;
 // True when a break is waiting to be taken: for printers that abbreviate
 // instead of reporting.
 inline bool break_pending() { return break_requested && !breaks_held; }
+bool take_break();  // setq asks: was the break key pressed? (takes it)
+// Holds breaks while the console's next form is read, and drops any break
+// still waiting once it has been read (or the read ended otherwise).
+struct BreaksHeldWhileReading {
+    explicit BreaksHeldWhileReading(bool console) : on(console) {
+        if (on) breaks_held = true;
+    }
+    ~BreaksHeldWhileReading() {
+        if (!on) return;
+        break_requested = 0;
+        breaks_held = false;
+    }
+    BreaksHeldWhileReading(const BreaksHeldWhileReading &) = delete;
+    BreaksHeldWhileReading &operator=(const BreaksHeldWhileReading &) = delete;
+    bool on;
+};
 
 // ---------------------------------------------------------------- stack
 // The interpreter runs on a large stack of its own; recursive code over
@@ -71,3 +92,6 @@ inline void stack_check() {
 // True when less than `margin` bytes of stack are left (for printers that
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);
+// True for an address in the interpreter's stack (a record the evaluator
+// keeps there rather than in a cell).
+bool on_interpreter_stack(const void *p);

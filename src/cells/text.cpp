@@ -5,9 +5,17 @@
 #include <utility>
 #include <vector>
 #include "cells/cells.h"
-#include "printer/printer.h"
-#include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
+
+namespace {
+// An identifier's print name: the value of its property pname (NIL when it
+// has none). Property lists are (key . value) entries, keys by identity.
+Cell *print_name(Cell *x) {
+    for (Cell *p = x->cdr; p != NIL; p = p->cdr)
+        if (p->car->car == &pname_cell) return p->car->cdr;
+    return NIL;
+}
+}  // namespace
 
 std::string string_text(Cell *s) {
     std::string out;
@@ -22,7 +30,8 @@ std::string string_text(Cell *s) {
 
 bool c_text(std::string &out, Cell *x) {
     if (is_identifier(x) || x == NIL) {
-        out = pname_text(x);
+        if (x == NIL) fatal_error("nil passed to pname");
+        out = CSR(print_name(x));
         return true;
     }
     if (x->type == STRING || x->type == CHAIN) {
@@ -34,7 +43,7 @@ bool c_text(std::string &out, Cell *x) {
 
 int16_t c_textlen(Cell *x) {
     if (is_identifier(x)) {
-        Cell *name = get_property(x, &pname_cell);
+        Cell *name = print_name(x);
         return is_string(name) ? (int16_t)string_text(name).size() : -1;
     }
     if (is_string(x)) return (int16_t)string_text(x).size();

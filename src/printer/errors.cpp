@@ -3,7 +3,7 @@
 #include <cstdio>
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;

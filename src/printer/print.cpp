@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include "printer/printer.h"
-#include "reader/reader.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 struct Printer {

@@ -96,6 +96,14 @@ Stream *stream_arg(Cell *x, const char *fatal_msg);  // !
 
 extern Stream *current_output;
 
+// ================================================================ trace
+// (dump 1) switches the trace on: the evaluator writes each eval and apply,
+// indented by its depth, and the stream built-ins write what they switch to.
+extern int16_t trace_flag;
+extern int16_t trace_depth;
+// While tracing, writes the text and the argument list to standard output.
+void trace_text_and_args(const char *text, Cell *args);
+
 // ================================================================ printer
 enum PrintMode { PLAIN = 0, READABLE = 1, ESCAPED = 2 };
 void print_cell(Stream *s, Cell *x, int mode);  // ! stack exhausted

@@ -6,7 +6,7 @@
 // Only the finished expression is handed back as a temporary.
 #include "printer/printer.h"
 #include "reader/reader.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 // Deeper input is refused with a report: the same limit in every build, far

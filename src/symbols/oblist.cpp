@@ -7,7 +7,7 @@
 #include <vector>
 #include "cells/cells.h"
 #include "cells/report.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 #include "symbols/symbols.h"
 
 Cell *oblist[OBLIST_BUCKETS];

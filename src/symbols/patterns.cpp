@@ -7,7 +7,7 @@
 #include "cells/report.h"
 #include "symbols/objects.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 // One match. A pattern and a datum that are both shared and were found to

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <unordered_map>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 #include "symbols/objects.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 Cell *type_symbol(Cell *x) {

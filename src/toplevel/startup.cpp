@@ -36,6 +36,7 @@ void initialise(int argc, char **argv, const CommandLine &cl) {
 std::string init_modules() {
     // The cell store, the symbol table with its four constants, the reader's
     // token symbols: in this order, which fixes the oblist's.
+    init_console_loop();
     init_cells();
     init_symbol_table();
     init_reader_tokens();
