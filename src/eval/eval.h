@@ -245,3 +245,4 @@ void trace_apply(Cell *f, Cell *l);
 void trace_text_and_args(const char *text, Cell *args);
 
 void init_eval();
+void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in

@@ -40,6 +40,15 @@ std::string init_modules() {
     init_numbers();
     init_graphics();
     init_view3d();
+    // Built-ins for scripts come after every one above, so each of those
+    // keeps its <subr:N>.
+    init_last_error();
+    init_strings_more();
+    init_lines();
+    init_open_append();
+    init_list_surgery();
+    init_unwind_protect();
+    init_draw_cells();
     return startup_file;
 }
 
