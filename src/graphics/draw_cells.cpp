@@ -1,8 +1,9 @@
 // draw-cells: a box-and-pointer picture of a structure on the graphics
 // screen. Each pair is a box of two fields, each atom a box with its printed
 // text, every cell drawn once with its reference count above it, so shared
-// structure shows as two arrows into one box. A symbol given itself is drawn
-// as a box of its value and its property list.
+// structure shows as two arrows into one box; NIL is a stroke across its
+// field. A symbol given itself is drawn as a box of its value and its
+// property list, its name above it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -30,7 +31,9 @@ constexpr int BOX_COLOUR = 15, TEXT_COLOUR = 11, COUNT_COLOUR = 14, ARROW_COLOUR
 struct Node {
     Cell *cell;
     int col, row;
-    bool fields;  // a pair, or the symbol drawn as its value and property list
+    bool fields;      // a pair, or the symbol drawn as its value and property list
+    int parent = -1;  // the node whose field placed this one next to it (-1: none)
+    int field = 0;    // 0: below its parent's first field, 1: right of its second
 };
 
 struct Layout {
@@ -49,10 +52,10 @@ struct Layout {
     static Cell *first(const Node &n) { return n.cell->car; }   // car, or the symbol's value
     static Cell *second(const Node &n) { return n.cell->cdr; }  // cdr, or the property list
 
-    int add(Cell *x, int col, int row, bool fields) {
-        if (col >= cols || row >= rows || nodes.size() >= 4096) too_big();
+    int add(Cell *x, int col, int row, bool fields, int parent, int field) {
+        if (col >= cols || row >= rows) too_big();
         index[x] = (int)nodes.size();
-        nodes.push_back({x, col, row, fields});
+        nodes.push_back({x, col, row, fields, parent, field});
         skyline[col] = std::max(skyline[col], row);
         return (int)nodes.size() - 1;
     }
@@ -70,12 +73,12 @@ struct Layout {
     // Places x (not yet placed, not NIL) at (col, row) and the chain of its
     // second fields to its right; then each first field below its box, the
     // rightmost first, each in the highest free row its chain fits in.
-    void place(Cell *x, int col, int row, bool root_symbol = false) {
+    void place(Cell *x, int col, int row, int parent, bool root_symbol = false) {
         stack_check();
         std::vector<int> chain;
         for (Cell *p = x;;) {
             bool fields = p->type == PAIR || (root_symbol && p == x);
-            int id = add(p, col, row, fields);
+            int id = chain.empty() ? add(p, col, row, fields, parent, 0) : add(p, col, row, fields, chain.back(), 1);
             if (!fields) break;
             chain.push_back(id);
             Cell *next = second(nodes[id]);
@@ -88,7 +91,7 @@ struct Layout {
             if (a == NIL || placed(a)) continue;
             int c = nodes[chain[k]].col, len = chain_length(a), r = nodes[chain[k]].row + 1;
             for (int i = c; i < std::min(c + len, cols); i++) r = std::max(r, skyline[i] + 1);
-            place(a, c, r);
+            place(a, c, r, chain[k]);
         }
     }
 };
@@ -126,24 +129,37 @@ void arrow(int x1, int y1, int x2, int y2) {
     }
 }
 
-// The arrow from a field's centre to the box of its cell: into the left
-// side of a box to the right on the same row, into the top of a box below,
-// else into the bottom of the box.
-void pointer(int fx, int fy, const Node &from, const Node &to) {
-    int tx = box_x(to), ty = box_y(to);
-    if (to.row == from.row && to.col > from.col) arrow(fx + 3, fy, tx - 1, ty + BOX_HEIGHT / 2);
-    else if (to.row > from.row) arrow(fx, fy + 3, tx + FIELD / 2, ty - 1);
-    else arrow(fx, fy + 3, tx + FIELD / 2, ty + BOX_HEIGHT + 1);
+// The arrow from a field's centre to the box of its cell. A box placed
+// next to the field (right of a second field, below a first) is reached
+// straight; any other, a shared one, by a path under the field's row, then
+// into the box's bottom (or its top when it lies lower).
+void pointer(int fx, int fy, const Layout &l, int from, int f, int to) {
+    const Node &a = l.nodes[from], &b = l.nodes[to];
+    int tx = box_x(b), ty = box_y(b);
+    if (b.parent == from && b.field == f) {
+        if (f == 1) arrow(fx + 3, fy, tx - 1, ty + BOX_HEIGHT / 2);
+        else arrow(fx, fy + 3, tx + FIELD / 2, ty - 1);
+        return;
+    }
+    int gy = box_y(a) + BOX_HEIGHT + 6 + 3 * f, cx = tx + 4 + 4 * f;
+    screen_line(fx, fy + 3, fx, gy);
+    screen_line(fx, gy, cx, gy);
+    if (b.row > a.row) arrow(cx, gy, cx, ty - 1);
+    else arrow(cx, gy, cx, ty + BOX_HEIGHT + 1);
 }
 
-// The count as it stands outside this call: the argument list counts the
-// drawn object once.
-int32_t shown_count(const Layout &l, Cell *x) { return x == l.root && x != NIL ? x->count - 1 : x->count; }
+// The count as it stands outside this call (the argument list counts the
+// drawn object once); a constant, never freed, shows a star.
+std::string shown_count(const Layout &l, Cell *x) {
+    if (x->type == CONSTANT) return "*";
+    return std::to_string(x == l.root ? x->count - 1 : x->count);
+}
 
-void draw_node(const Layout &l, const Node &n) {
+void draw_node(const Layout &l, int id) {
+    const Node &n = l.nodes[id];
     int x = box_x(n), y = box_y(n);
     screen_set_colour(COUNT_COLOUR);
-    std::string count = std::to_string(shown_count(l, n.cell));
+    std::string count = shown_count(l, n.cell);
     if (n.cell == l.root && n.fields && n.cell->type != PAIR) {
         screen_set_colour(NAME_COLOUR);
         std::string name = atom_text(n.cell);
@@ -173,7 +189,7 @@ void draw_node(const Layout &l, const Node &n) {
         screen_set_colour(ARROW_COLOUR);
         screen_line(cx - 1, cy, cx + 1, cy);
         screen_line(cx, cy - 1, cx, cy + 1);
-        pointer(cx, cy, n, l.nodes[l.index.at(fields[f])]);
+        pointer(cx, cy, l, id, f, l.index.at(fields[f]));
     }
 }
 
@@ -185,10 +201,10 @@ Cell *subr_draw_cells(Cell *args) {
     require_open("draw-cells", args);
     Layout l(x, screen_width(), screen_height());
     if (l.cols < 1 || l.rows < 1) l.too_big();
-    l.place(x, 0, 0, x->type == SYMBOL);
+    l.place(x, 0, 0, -1, x->type == SYMBOL);
     int colour = screen_colour();
     screen_clear();
-    for (const Node &n : l.nodes) draw_node(l, n);
+    for (int id = 0; id < (int)l.nodes.size(); id++) draw_node(l, id);
     screen_set_colour(colour);
     drawn();
     return &t_cell;
