@@ -31,10 +31,10 @@ Cell *fsubr_unwind_protect(Cell *args) {
             fatal_error("no more free memory");  // the pool's own report, an unwind like the others
         }
     } catch (const Unwind &) {
-        clean_up_in_flight(CDR(args));
+        clean_up_in_flight(rest_of(args));
         throw;
     }
-    Protected done(progn(CDR(args)));
+    Protected done(progn(rest_of(args)));
     done.drop();
     return code.give_back(r.give());
 }

@@ -18,6 +18,10 @@
 cleanup twice
 3
 @same
+> (unwind-protect)
+Quorvex: *****  not PAIR for CAR at line 3:  nil 
+back to top level...
+@same
 > (unwind-protect 'only)
 only
 @same
@@ -26,12 +30,12 @@ cleanup on throw
 7
 @same
 > (catch 'error-tag (unwind-protect (car 9) (princ "cleanup on error\n")))
-Quorvex: *****  not PAIR for CAR at line 5: 9
+Quorvex: *****  not PAIR for CAR at line 4: 9
 cleanup on error
 9
 @same
 > (unwind-protect (car 9) (princ "cleanup before the top level\n"))
-Quorvex: *****  not PAIR for CAR at line 6: 9
+Quorvex: *****  not PAIR for CAR at line 5: 9
 cleanup before the top level
 back to top level...
 @same
