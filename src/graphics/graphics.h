@@ -9,6 +9,8 @@
 void init_graphics();
 // Resets the sine and cosine memos and registers the 3D-view built-ins.
 void init_view3d();
+// Registers draw-cells, after every other built-in.
+void init_draw_cells();
 
 // ---------------------------------------------------------------- graphics mode
 // Leaves graphics mode if it is open and gives the terminal back its line

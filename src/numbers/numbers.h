@@ -1,7 +1,15 @@
 // Numbers and strings: arithmetic and comparison, mathematical functions,
 // random numbers, length, and, or and string<.
 #pragma once
+#include <string>
 #include "cells/cells.h"
 
 // Registers the module's built-ins in their fixed order. !
 void init_numbers();
+
+// ---------------------------------------------------------------- texts for scripts
+// Registers the string built-ins for scripts, after every other built-in. !
+void init_strings_more();
+// A new string of the text, of any length, taking all its cells at once:
+// running out of cells leaves none taken. temp; !
+Cell *new_text(const std::string &text);

@@ -112,6 +112,7 @@ void lisp_error(const char *msg, Cell *obj) {
     std_err()->write("\n");
     std_err()->flush();
     set_thrown_value(obj);
+    record_last_error(msg, obj);
     Cell *tag = intern_cstring("error-tag");
     resume_recovery(tag->car, 1);
 }

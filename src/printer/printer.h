@@ -152,4 +152,14 @@ extern void (*console_wait_hook)(int fd);
 extern uint32_t error_reports;
 extern bool error_unwinding;
 
-// ================================================================ catch and throw
+// ================================================================ scripting
+// Registered after every other built-in, in this order.
+void init_last_error();      // *last-error*, NIL at first
+void init_lines();           // read-line, write-line
+void init_unwind_protect();  // unwind-protect, fail
+// After an error report has been written: *last-error* becomes the list
+// (MESSAGE OBJECT), the message without its leading blanks; set to NIL
+// instead when the cells for it cannot be had. keeps obj; ! "no more free memory"
+void record_last_error(const char *msg, Cell *obj);
+// Before the console prompts: *last-error* gives back what it holds.
+void forget_last_error();

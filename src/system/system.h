@@ -10,6 +10,8 @@
 // (catch and throw among them) and the keywords :direction :input :output,
 // and returns the start-up file name: LISPINIT, else "init.lsp". !
 std::string init_system();
+// Registers open-append, after every other built-in. !
+void init_open_append();
 
 // ---------------------------------------------------------------- memory limits
 // The bytes the process may still take: the least of its address-space and

@@ -52,6 +52,14 @@ std::string init_modules() {
     // every specified <subr:N> keeps its number.
     init_backtrace();
     init_help();
+    // Built-ins for scripts.
+    init_last_error();
+    init_strings_more();
+    init_lines();
+    init_open_append();
+    init_list_surgery();
+    init_unwind_protect();
+    init_draw_cells();
     return startup_file;
 }
 

@@ -8,6 +8,7 @@
 
 void prompt() {
     arm_failing_allocations();  // the audit build's failing allocations start after start-up
+    forget_last_error();
     char buf[32];
     snprintf(buf, sizeof buf, "\n%ld> ", (long)cells_in_use());
     if (console_take_prompt(buf + 1)) return;  // a terminal: the line editor shows it
