@@ -37,3 +37,4 @@ Cell *reverse_list(Cell *list);       // temp; ! improper lists
 Cell *append2(Cell *a, Cell *b);      // temp; shares b; !
 
 void init_reader();
+void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in
