@@ -1,5 +1,6 @@
 ## A script ended by an error shows the calls it abandoned when asked to
 @env QUORVEX_BACKTRACE=1
+@env LISPINIT=$SRC/init.lsp
 @file s.lsp
 (defun f (x) (car x))
 (defun g (y) (f y))
