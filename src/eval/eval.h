@@ -244,4 +244,4 @@ void trace_apply(Cell *f, Cell *l);
 
 void init_eval();
 void init_catch();  // catch and throw, registered by the system-services initialiser
-void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in
+void init_unwind_protect();  // unwind-protect, fail: after every other built-in

@@ -14,7 +14,7 @@
 #include "graphics/screen.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 // Pixel geometry of the grid the cells are placed on.

@@ -10,6 +10,3 @@ void init_numbers();
 // ---------------------------------------------------------------- texts for scripts
 // Registers the string built-ins for scripts, after every other built-in. !
 void init_strings_more();
-// A new string of the text, of any length, taking all its cells at once:
-// running out of cells leaves none taken. temp; !
-Cell *new_text(const std::string &text);

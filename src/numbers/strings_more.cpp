@@ -44,31 +44,11 @@ Cell *fixnum_of(size_t n, const char *who, Cell *x) {
 
 }  // namespace
 
-Cell *new_text(const std::string &text) {
-    if (text.size() < 8) return c_chunk(text);
-    size_t chunks = (text.size() + 6) / 7;
-    if (chunks > (size_t)INT32_MAX / 2) fatal_error("no more free memory");
-    std::vector<Cell *> cells(2 * chunks);
-    c_newcells(cells.data(), (int)cells.size());
-    Cell *head = NIL;
-    for (size_t k = chunks; k-- > 0;) {
-        Cell *chunk = cells[2 * k], *node = cells[2 * k + 1];
-        chunk->type = STRING;
-        size_t from = k * 7;
-        for (size_t i = 0; i < 8; i++) chunk->text[i] = i < 7 && from + i < text.size() ? text[from + i] : '\0';
-        node->type = CHAIN;
-        node->car = chunk;
-        node->cdr = head;
-        head = node;
-    }
-    return head;
-}
-
 namespace {
 Cell *subr_concat(Cell *args) {
     std::string out;
     for (Cell *p = args; p != NIL; p = CDR(p)) out += text_of(CAR(p), "concat");
-    return new_text(out);
+    return c_new_text(out);
 }
 
 // (substring s start [end]): the bytes from start up to, not including, end.
@@ -78,7 +58,7 @@ Cell *subr_substring(Cell *args) {
     Cell *rest = rest_of(rest_of(args));
     size_t end = rest != NIL ? index_of(CAR(rest), s.size(), "substring") : s.size();
     if (end < start) refuse("substring", "end before start", CAR(rest));
-    return new_text(s.substr(start, end - start));
+    return c_new_text(s.substr(start, end - start));
 }
 
 Cell *subr_string_length(Cell *args) {
@@ -130,7 +110,7 @@ Cell *subr_string_split(Cell *args) {
     Protected list(NIL);
     size_t end = s.size();
     for (size_t k = starts.size(); k-- > 0;) {
-        Protected piece(new_text(s.substr(starts[k], end - starts[k])));
+        Protected piece(c_new_text(s.substr(starts[k], end - starts[k])));
         list.reset(c_cons(piece, list));
         end = starts[k] - sep.size();
     }
@@ -140,7 +120,7 @@ Cell *subr_string_split(Cell *args) {
 template <int (*change)(int)> Cell *changed_case(Cell *args, const char *who) {
     std::string s = text_of(arg1(args), who);
     for (char &c : s) c = (char)change((unsigned char)c);
-    return new_text(s);
+    return c_new_text(s);
 }
 int ascii_upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 int ascii_lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
@@ -151,7 +131,7 @@ Cell *subr_string_downcase(Cell *args) { return changed_case<ascii_lower>(args, 
 Cell *subr_number_to_string(Cell *args) {
     Cell *x = arg1(args);
     if (x->type != FIXNUM && x->type != FLOAT) refuse("number-to-string", "not a number", x);
-    return new_text(print_to_string(x, PLAIN));
+    return c_new_text(print_to_string(x, PLAIN));
 }
 
 // Whether the text is a decimal number: a sign, digits with at most one

@@ -3,7 +3,6 @@
 // The console gives it back before it prompts, so the count the prompt shows
 // after an error is the count before it, as without it.
 #include <string>
-#include "numbers/numbers.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -30,7 +29,7 @@ void record_last_error(const char *msg, Cell *obj) {
     struct Done {
         ~Done() { recording = false; }
     } done;
-    Protected message(new_text(text));
+    Protected message(c_new_text(text));
     Cell *cells[2];
     c_newcells(cells, 2);
     cells[0]->car = message;

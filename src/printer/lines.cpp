@@ -1,7 +1,6 @@
 // Lines of text: read-line gives one line of a stream without its line end,
 // write-line writes a text and a line end.
 #include <string>
-#include "numbers/numbers.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -23,7 +22,7 @@ Cell *subr_read_line(Cell *args) {
     for (; c >= 0 && c != '\n'; c = s->getc())
         if (c != 0) line.push_back((char)c);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return new_text(line);
+    return c_new_text(line);
 }
 
 // (write-line text [stream]): the text as princ writes it, then a line end;

@@ -156,7 +156,6 @@ extern bool error_unwinding;
 // Registered after every other built-in, in this order.
 void init_last_error();      // *last-error*, NIL at first
 void init_lines();           // read-line, write-line
-void init_unwind_protect();  // unwind-protect, fail
 // After an error report has been written: *last-error* becomes the list
 // (MESSAGE OBJECT), the message without its leading blanks; set to NIL
 // instead when the cells for it cannot be had. keeps obj; ! "no more free memory"

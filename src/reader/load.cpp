@@ -18,10 +18,9 @@ void console_prompt() {
 }
 }  // namespace
 
-void toploop(Stream *in, Stream *out, int print_flag) {
+void toploop(Stream *in, Stream *out, int print_flag, bool console) {
     int saved_line = reader_line;
     reader_line = 1;
-    bool console = in == std_in();
     if (console) console_prompt();
     for (;;) {
         Cell *x;
@@ -80,6 +79,6 @@ int loadfile(const char *in_name, const char *out_name, int print_flag, int verb
         std_err()->write(" \n");
         std_err()->flush();
     }
-    toploop(input, output, print_flag);
+    toploop(input, output, print_flag, input == std_in());
     return 1;
 }

@@ -24,8 +24,8 @@ extern int form_start_line;
 // ---------------------------------------------------------------- the loop
 // Reads, evaluates and (with print_flag) prints every form of in until its
 // end. On the console it calls the top level's prompt before each form and
-// its check after each.
-void toploop(Stream *in, Stream *out, int print_flag);
+// its check after each, and a break left from the reading is dropped.
+void toploop(Stream *in, Stream *out, int print_flag, bool console);
 extern void (*console_prompt_hook)();
 extern void (*console_form_done_hook)();
 // 1 after reading the file to its end, 0 when a file cannot be opened. !
@@ -37,3 +37,4 @@ Cell *reverse_list(Cell *list);       // temp; ! improper lists
 Cell *append2(Cell *a, Cell *b);      // temp; shares b; !
 
 void init_reader();
+void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in

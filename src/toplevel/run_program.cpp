@@ -2,11 +2,13 @@
 // and -e forms in order, then the script, each form read and evaluated with
 // nothing printed but what it prints itself.
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <new>
 #include <sstream>
 #include <sys/stat.h>
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
@@ -15,18 +17,9 @@
 #include "toplevel/toplevel.h"
 
 namespace {
-// Every form of the stream, evaluated in turn, until its end. !
-void run_forms(Stream *in) {
-    int saved_line = reader_line;
-    reader_line = 1;
-    for (;;) {
-        Cell *x = read_expression(in);
-        if (x == wk(WK_EOF)) break;
-        Protected expr(x);
-        Protected result(eval(expr));
-    }
-    reader_line = saved_line;
-}
+// Every form of the stream, evaluated in turn, until its end: the loop of
+// load, printing nothing. !
+void run_forms(Stream *in) { toploop(in, std_out(), 0, false); }
 
 // A registered stream, as a file's would be: a program that takes it with
 // rds holds a stream that is closed afterwards, never a dangling one.
@@ -93,6 +86,10 @@ bool run_script(const std::string &script) {
     return true;
 }
 
+// After a report that ended a program, the calls it abandoned go to
+// standard error when asked for (-v, or QUORVEX_BACKTRACE=1).
+bool backtrace_wanted = false;
+
 // One step; its exit status when it ends the program, or -1 to go on.
 template <class Step> int run_step(Step step) {
     try {
@@ -103,6 +100,10 @@ template <class Step> int run_step(Step step) {
         }
     } catch (const Unwind &) {
         c_release(c_protect(take_thrown_value()));
+        if (backtrace_wanted) {
+            backtrace_write(std_err());
+            std_err()->flush();
+        }
         return strcmp(last_error_message, "user break") == 0 ? 130 : 1;
     }
 }
@@ -120,6 +121,8 @@ void bind_script_variables(const CommandLine &cl) {
 }
 
 int run_program(const CommandLine &cl) {
+    const char *env = getenv("QUORVEX_BACKTRACE");
+    backtrace_wanted = cl.verbosity > 0 || (env && *env && strcmp(env, "0") != 0);
     for (const CommandLine::Step &s : cl.steps) {
         int status = s.kind == CommandLine::Step::LOAD
                          ? run_step([&] { return run_file(s.text); })

@@ -150,7 +150,7 @@ int quorvex_main(int argc, char **argv) {
     }
     for (;;) {
         try {
-            run_stage([] { toploop(std_in(), std_out(), 1); });
+            run_stage([] { toploop(std_in(), std_out(), 1, true); });
             break;
         } catch (const Unwind &) {
             drop_thrown_value();
