@@ -63,9 +63,9 @@ ATOMS = ["1", "2", "-3", "0", "2.5", "t", "nil", "a", "b", "c", "d", "'(1 2)", "
          "x", "y", "z", "p", "q"]
 VARS = ["a", "b", "c", "d", "x", "y", "z", "p", "q", "r"]
 CALLS = [("+", 2), ("-", 2), ("-", 1), ("<", 2), (">", 2), ("eq", 2), ("cons", 2), ("car", 1),
-         ("cdr", 1), ("null", 1), ("ccr", 1), ("cc", 1), ("cc", 1), ("f1", 1), ("f2", 2), ("f3", 3), ("g1", 1), ("h1", 1),
-         ("list", 2), ("+", 3), ("equal", 2), ("length", 1), ("cadr", 1), ("dup2", 1), ("dup3", 1),
-         ("gp", 1), ("list", 3), ("cons", 2), ("car", 1), ("f1", 1)]
+         ("cdr", 1), ("null", 1), ("ccr", 1), ("cc", 1), ("cc", 1), ("f1", 1), ("f2", 2), ("f3", 3),
+         ("g1", 1), ("h1", 1), ("list", 2), ("+", 3), ("equal", 2), ("length", 1), ("cadr", 1),
+         ("dup2", 1), ("dup3", 1), ("gp", 1), ("list", 3), ("cons", 2), ("car", 1), ("f1", 1)]
 PARAMS = ["x", "y", "z", "p", "q", "r", "a"]
 ERRORS = ["(car 5)", "(+ 1 'a)", "unbound-thing", "(error 'oops b)", "(cdr 'k)", "(f2 1)",
           "(f1 1 2)", "(rem 5 0)", "(1 2)"]
@@ -88,62 +88,61 @@ class Gen:
     def atom(self):
         return self.rng.choice(ATOMS)
 
-    def form(self, depth, level, rich=True):
+    def form(self, depth, level):
         rng = self.rng
         if depth <= 0 or rng.random() < 0.3:
             return self.atom()
         r = rng.random()
         d = depth - 1
         if r < 0.05:
-            return "(setq %s %s)" % (rng.choice(VARS), self.form(d, level, rich))
+            return "(setq %s %s)" % (rng.choice(VARS), self.form(d, level))
         if r < 0.09:
-            return "(cond (%s %s) (t %s))" % (self.form(d, level, rich), self.form(d, level, rich),
-                                              self.form(d, level, rich))
+            return "(cond (%s %s) (t %s))" % (self.form(d, level), self.form(d, level),
+                                              self.form(d, level))
         if r < 0.12:
-            return "(progn %s %s)" % (self.form(d, level, rich), self.form(d, level, rich))
+            return "(progn %s %s)" % (self.form(d, level), self.form(d, level))
         if r < 0.14:
-            return "(get 'a %s)" % self.form(d, level, rich)
+            return "(get 'a %s)" % self.form(d, level)
         if r < 0.16:
-            return "(put 'a %s %s)" % (self.form(d, level, rich), self.form(d, level, rich))
+            return "(put 'a %s %s)" % (self.form(d, level), self.form(d, level))
         if r < 0.19:
             v = rng.choice(VARS)
             return rng.choice(["(cons %s %s)", "(list %s %s)"]) % (v, v)
         if r < 0.21:
             return "(%s %s)" % (rng.choice(["dup2", "dup3"]), rng.choice(["(list 1 2)", "(cons a b)", "(list x)"]))
         if r < 0.22:
-            return "((lambda (v) (cons v (list v (ccr v)))) %s)" % self.form(d, level, rich)
-        if rich:
-            r2 = rng.random()
-            if r2 < 0.30 and level > 0:
-                return self.call_e(d, level)
-            if r2 < 0.34:
-                return self.catch_form(d, level)
-            if r2 < 0.37:
-                return "(throw 'tg %s)" % self.form(d, level)
-            if r2 < 0.40:
-                return self.error_form(d, level)
-            if r2 < 0.43:
-                return self.move_code(level)
-            if r2 < 0.45:
-                return self.move_data(d, level)
-            if r2 < 0.48:
-                return self.redefine(d, level)
-            if r2 < 0.50:
-                return "(dump %s)" % rng.choice(["1", "0", "1", "0", "2", "0.5"])
-            if r2 < 0.52:
-                return "(extensions %s)" % rng.choice(["0", "nil", "t"])
-            if r2 < 0.54:
-                return "(progn (setq kk 0) (do-while (< (setq kk (+ kk 1)) 4) %s %s))" % (
-                    self.form(d, level), self.form(d, level))
-            if r2 < 0.56:
-                return self.gensym_form(d, level)
-            if r2 < 0.565:
-                return "(free)"
-            if r2 < 0.58:
-                fn = rng.choice(["f1", "dup3", "e%d" % level if level else "h1"])
-                return "(apply '%s (list %s))" % (fn, self.form(d, level))
+            return "((lambda (v) (cons v (list v (ccr v)))) %s)" % self.form(d, level)
+        r2 = rng.random()
+        if r2 < 0.30 and level > 0:
+            return self.call_e(d, level)
+        if r2 < 0.34:
+            return self.catch_form(d, level)
+        if r2 < 0.37:
+            return "(throw 'tg %s)" % self.form(d, level)
+        if r2 < 0.40:
+            return self.error_form(d, level)
+        if r2 < 0.43:
+            return self.move_code(level)
+        if r2 < 0.45:
+            return self.move_data(d, level)
+        if r2 < 0.48:
+            return self.redefine(d, level)
+        if r2 < 0.50:
+            return "(dump %s)" % rng.choice(["1", "0", "1", "0", "2", "0.5"])
+        if r2 < 0.52:
+            return "(extensions %s)" % rng.choice(["0", "nil", "t"])
+        if r2 < 0.54:
+            return "(progn (setq kk 0) (do-while (< (setq kk (+ kk 1)) 4) %s %s))" % (
+                self.form(d, level), self.form(d, level))
+        if r2 < 0.56:
+            return self.gensym_form(d, level)
+        if r2 < 0.565:
+            return "(free)"
+        if r2 < 0.58:
+            fn = rng.choice(["f1", "dup3", "e%d" % level if level else "h1"])
+            return "(apply '%s (list %s))" % (fn, self.form(d, level))
         name, arity = rng.choice(CALLS)
-        return "(%s %s)" % (name, " ".join(self.form(d, level, rich) for _ in range(arity)))
+        return "(%s %s)" % (name, " ".join(self.form(d, level) for _ in range(arity)))
 
     def call_e(self, depth, level):
         k = self.rng.randint(1, level)
@@ -351,9 +350,9 @@ def main():
     gen = Gen(random.Random(seed))
     program = gen.program(programs)
     rc1, short = run(binary, hook_first(False), program)
-    for rc2, general in (run(binary, hook_first(False), program, True),
-                         run(binary, hook_first(True), program)):
-        check(rc1, short, rc2, general, program)
+    for what, (rc2, general) in (("QUORVEX_GENERAL_PATH=1", run(binary, hook_first(False), program, True)),
+                                 ("the pattern hook", run(binary, hook_first(True), program))):
+        check(rc1, short, rc2, general, program, what)
     # the pool runs out inside calls: the same limit on both paths (the
     # hook's probe cell would take a cell of its own)
     limit = gen.rng.randint(6000, 9000)
