@@ -1,5 +1,9 @@
 // String text, structural equality and the two shared list helpers.
 #include <cstring>
+#include <new>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 #include "cells/cells.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
@@ -63,16 +67,74 @@ bool equal_atoms(Cell *a, Cell *b) {
 }
 }  // namespace
 
-// Recursion on first fields, iteration along second fields.
+namespace {
+// One comparison of two structures. Recursion on first fields, iteration
+// along second fields. Shared structure is compared once: a structure met
+// against itself only needs each of its shared pairs looked at once, and two
+// shared pairs found equal stay equal for the rest of the comparison. Every
+// answer is conjunctive (the first unequal part ends it), so what is
+// remembered is never contradicted.
+class EqualWalk {
+public:
+    bool equal(Cell *a, Cell *b) {
+        for (;;) {
+            if (a == b) return a->type == PAIR ? self_equal(a) : a == NIL || equal_atoms(a, a);
+            if (a == NIL || b == NIL) return false;
+            if (a->type != b->type) return false;
+            if (a->type != PAIR) return equal_atoms(a, b);
+            stack_check();
+            const bool shared = a->count > 1 && b->count > 1;
+            if (shared && known_equal.count({a, b})) return true;
+            if (!equal(a->car, b->car)) return false;
+            remember(a->car, b->car);
+            a = a->cdr;
+            b = b->cdr;
+        }
+    }
+
+private:
+    struct PairHash {
+        size_t operator()(const std::pair<Cell *, Cell *> &p) const {
+            return std::hash<Cell *>()(p.first) * 31 + std::hash<Cell *>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<Cell *, Cell *>, PairHash> known_equal;  // shared pairs found equal
+    std::unordered_set<Cell *> self_seen;  // shared pairs of a structure met against itself
+
+    void remember(Cell *a, Cell *b) {
+        if (a->type == PAIR && b->type == PAIR && a->count > 1 && b->count > 1) known_equal.insert({a, b});
+    }
+
+    // A structure is equal to itself unless a float or a pointer lies in it.
+    bool self_equal(Cell *x) {
+        std::vector<Cell *> work{x};  // first fields still to look at
+        while (!work.empty()) {
+            Cell *c = work.back();
+            work.pop_back();
+            for (; c->type == PAIR; c = c->cdr) {
+                break_check();
+                if (c->count > 1 && !self_seen.insert(c).second) break;  // looked at already
+                Cell *first = c->car;
+                if (first->type == PAIR) work.push_back(first);
+                else if (first != NIL && !equal_atoms(first, first)) return false;
+            }
+            if (c->type != PAIR && c != NIL && !equal_atoms(c, c)) return false;
+        }
+        return true;
+    }
+};
+}  // namespace
+
 bool equal_cells(Cell *a, Cell *b) {
-    for (;;) {
+    if (a->type != PAIR || b->type != PAIR) {  // no walk: no memory to set up
         if (a == NIL || b == NIL) return a == b;
-        if (a->type != b->type) return false;
-        if (a->type != PAIR) return equal_atoms(a, b);
-        stack_check();
-        if (!equal_cells(a->car, b->car)) return false;
-        a = a->cdr;
-        b = b->cdr;
+        return a->type == b->type && equal_atoms(a, b);
+    }
+    try {
+        EqualWalk walk;
+        return walk.equal(a, b);
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
     }
 }
 
@@ -85,7 +147,9 @@ Cell *c_nth(int16_t n, Cell *list) {
 }
 
 Cell *c_member(Cell *v, Cell *list) {
-    for (Cell *p = list; p != NIL; p = CDR(p))
+    for (Cell *p = list; p != NIL; p = CDR(p)) {
+        break_check();  // a long list is stopped by the break key
         if (equal_cells(v, CAR(p))) return p;
+    }
     return NIL;
 }

@@ -245,3 +245,4 @@ void trace_apply(Cell *f, Cell *l);
 void trace_text_and_args(const char *text, Cell *args);
 
 void init_eval();
+void init_catch();  // catch and throw, registered by the system-services initialiser

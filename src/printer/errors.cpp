@@ -7,7 +7,11 @@
 
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
+const char *last_error_message = "";
 void (*close_graphics_hook)() = nullptr;
+void (*console_wait_hook)(int fd) = nullptr;
+uint32_t error_reports = 0;
+bool error_unwinding = false;
 
 namespace {
 RecoveryPoint *active_catches = nullptr;
@@ -97,6 +101,9 @@ Cell *cells_of(Cell *obj) {
 }  // namespace
 
 void lisp_error(const char *msg, Cell *obj) {
+    last_error_message = msg;
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     obj = cells_of(obj);
     Protected keep(obj);  // a temporary object survives until it is in flight
@@ -110,6 +117,8 @@ void lisp_error(const char *msg, Cell *obj) {
 }
 
 void fatal_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];
@@ -123,6 +132,8 @@ void fatal_error(const char *msg) {
 }
 
 void eof_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];

@@ -4,45 +4,40 @@
 #include <csignal>
 #include <string>
 #include "cells/cells.h"
+#include "cells/report.h"
 
 class Stream;
 
+// ---------------------------------------------------------------- break key
+// The flag and the check every walk makes are in cells/report.h; here the
+// handler and what the top level does with a break nothing took.
+extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
+void install_break_handler();
+bool take_break();  // the next setq asks: was the break key pressed?
+// Holds breaks while the console's next form is read, and drops any break
+// still waiting once it has been read (or the read ended otherwise).
+struct BreaksHeldWhileReading {
+    explicit BreaksHeldWhileReading(bool console) : on(console) {
+        if (on) breaks_held = true;
+    }
+    ~BreaksHeldWhileReading() {
+        if (!on) return;
+        break_requested = 0;
+        breaks_held = false;
+    }
+    BreaksHeldWhileReading(const BreaksHeldWhileReading &) = delete;
+    BreaksHeldWhileReading &operator=(const BreaksHeldWhileReading &) = delete;
+    bool on;
+};
+
 // ---------------------------------------------------------------- stack
-// The interpreter runs on a large stack of its own; recursive code over
-// user data calls stack_check, which reports before the stack runs out.
-extern char *stack_limit;
-[[noreturn]] void report_stack_exhausted();
-#ifdef QUORVEX_FUZZ
-// The fuzzer gives each input a budget of evaluation steps, so that a loop
-// without end is cut short instead of being reported as a hang.
-extern long fuzz_budget;
-[[noreturn]] void report_budget_exhausted();
-#endif
-// The stack pointer, read without making the caller keep a frame pointer.
-[[gnu::always_inline]] inline char *stack_position() {
-#if defined(__x86_64__)
-    char *sp;
-    asm volatile("mov %%rsp, %0" : "=r"(sp));
-    return sp;
-#else
-    return static_cast<char *>(__builtin_frame_address(0));
-#endif
-}
-inline void stack_check() {
-    if (stack_position() < stack_limit) report_stack_exhausted();
-#ifdef QUORVEX_FUZZ
-    if (--fuzz_budget < 0) report_budget_exhausted();
-#endif
-}
+// (the stack check itself is in cells/report.h)
 // Runs f on a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
 // True for an address in the interpreter's stack (a record the evaluator
 // keeps there rather than in a cell).
 bool on_interpreter_stack(const void *p);
-// True when less than `margin` bytes of stack are left (for printers that
-// abbreviate instead of reporting).
-bool stack_nearly_exhausted(size_t margin);
 
 // ---------------------------------------------------------------- limits
 // Before anything else runs: standard descriptors 0-2 that are closed are
@@ -57,11 +52,17 @@ bool configure_memory(size_t &stack_bytes);
 // interpreter with one line (a script it runs is reported as usual). !
 void startup_limit_watch(bool on);
 
-// ---------------------------------------------------------------- break key
-extern volatile sig_atomic_t break_requested;
-extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
-void install_break_handler();
-bool take_break();  // the next setq asks: was the break key pressed?
+// ---------------------------------------------------------------- audit
+// Walks every root and checks that each cell's count equals the counted
+// references to it, that the free list and the counters agree with the
+// pool, and lists the cells in use that no root reaches.
+struct AuditResult {
+    size_t mismatches = 0;
+    size_t leaks = 0;
+    size_t pool_errors = 0;
+    std::string report;
+};
+AuditResult audit_cells();
 
 // ---------------------------------------------------------------- loops
 extern int reader_line;
