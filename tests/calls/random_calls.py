@@ -373,6 +373,9 @@ def check(rc1, short, rc2, general, program, what=""):
                                                      len(general)))
         for l in broken[:5]:
             print(l)
+        for rc, out, path in ((rc1, short, "short path"), (rc2, general, "general path")):
+            if rc != 0:  # a crash or a failed check: how the output ended
+                print("%s ended with:\n  %s" % (path, "\n  ".join(l[-200:] for l in out[-3:])))
         for i, a, b in bad[:10]:
             print("line %d:\n  short path:   %s\n  general path: %s" % (i + 1, a, b))
         src = program.split("\n")
