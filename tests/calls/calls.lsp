@@ -223,3 +223,18 @@ kq
 (put g 'me (cons g g))
 (list (get g 'me) (ccr g))
 (setq g nil)
+; a constant counted before a later argument reports
+(cons t unbound-thing)
+(ccr t)
+; setq whose value moves the form that names it
+(defun mq () (setq mqv (move (cddr (symbol-value 'mq)) '(2))))
+(mq)
+(mq)
+; a lambda expression in the function position moved away by its argument
+(defun ml () ((lambda (x) (list x)) (move (cddr (symbol-value 'ml)) '(2))))
+(ml)
+; the (lambda-list . body) pair moved while the body runs
+(defun me3 () (ccr (move (cdr (symbol-value 'me3)) '(nil 0))))
+(me3)
+(defun me4 (a) (ccr (move (cdr (symbol-value 'me4)) '((a) 0))))
+(me4 (move (cdr (symbol-value 'me4)) '((a) (ccr (cdr (symbol-value 'me4))))))
