@@ -18,14 +18,16 @@ const char usage_text[] =
     "              but what the forms print\n"
     "  -i          go on to the console after the -l files, -e forms and script\n"
     "  -q          leave out the start-up file's \"; reading\" line\n"
-    "  -v          keep that line when running a script or -e forms\n"
+    "  -v          keep that line when running a script or -e forms, and write\n"
+    "              the calls an error abandoned after its report\n"
     "  --version   print the version and exit\n"
     "  --help      print this text and exit\n"
     "  --          end of the options: the next word is the script\n"
     "exit status: 0 when the program ends; 1 after an error report or a file\n"
     "that cannot be read; N after (exit N); 130 after a break; 2 for a usage error\n"
     "environment: LISPINIT (the start-up file), LISPCELLS (the cell limit),\n"
-    "LISPGRAPHICS=offscreen (draw without a window)\n";
+    "LISPGRAPHICS=offscreen (draw without a window), QUORVEX_BACKTRACE=1 (as -v\n"
+    "for the calls an error abandoned)\n";
 
 bool is_option(const char *w) { return w[0] == '-' && w[1] != '\0'; }
 
