@@ -4,6 +4,7 @@
 // input ends.
 #include <cstdio>
 #include <new>
+#include <vector>
 #include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "graphics/graphics.h"
@@ -15,23 +16,19 @@
 #include "toplevel/command_line.h"
 #include "toplevel/toplevel.h"
 
-namespace {
-void streams_start() {
-    stream_register(0, Stream::STD_IN, true, false, "standard input");
-    stream_register(1, Stream::STD_OUT, false, true, "standard output");
-    stream_register(2, Stream::STD_ERR, false, true, "standard error");
+void start_standard_streams(int in_fd, int out_fd, int err_fd) {
+    stream_register(in_fd, Stream::STD_IN, true, false, "standard input");
+    stream_register(out_fd, Stream::STD_OUT, false, true, "standard output");
+    stream_register(err_fd, Stream::STD_ERR, false, true, "standard error");
 }
 
-void initialise(int argc, char **argv, const CommandLine &cl) {
+void interpreter_start(const std::vector<std::string> &words) {
     init_modules();
     Protected args(NIL);
-    for (int i = argc - 1; i >= 0; i--) args.reset(c_cons(c_string(argv[i]), args));
+    for (size_t i = words.size(); i-- > 0;) args.reset(c_cons(c_string(words[i]), args));
     set_value(intern_cstring("command-line-args"), args);
     set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
-    bind_script_variables(cl);
 }
-
-}  // namespace
 
 std::string init_modules() {
     // The cell store, the symbol table with its four constants, the reader's
@@ -126,12 +123,15 @@ int quorvex_main(int argc, char **argv) {
     // so under it the stack check stops Lisp recursion well before that.
     stack_check_init_current_thread(size_t(48) << 20);
 #endif
-    streams_start();
+    start_standard_streams(0, 1, 2);
     CommandLine cl = parse_command_line(argc, argv);
     if (cl.action != CommandLine::RUN) return answer_without_running(cl);
     install_break_handler();
     try {
-        run_stage([&] { initialise(argc, argv, cl); });
+        run_stage([&] {
+            interpreter_start(std::vector<std::string>(argv, argv + argc));
+            bind_script_variables(cl);
+        });
         startup_limit_watch(true);
     } catch (const Unwind &) {
         std_out()->write("Intialisation error, exiting...\n");

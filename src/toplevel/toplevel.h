@@ -3,6 +3,7 @@
 #pragma once
 #include <csignal>
 #include <string>
+#include <vector>
 #include "cells/cells.h"
 #include "cells/report.h"
 
@@ -55,6 +56,12 @@ bool console_is_interactive();
 void init_console_loop();
 // The nine module initialisers in their fixed order; the start-up file name.
 std::string init_modules();
+// How the program, the unit tests and the fuzzer start the interpreter: the
+// three standard streams over the given descriptors (before anything is
+// printed), then the modules, command-line-args (the words given) and
+// error-tag. !
+void start_standard_streams(int in_fd, int out_fd, int err_fd);
+void interpreter_start(const std::vector<std::string> &words);
 // The whole interpreter: start-up, start-up file, console loop; the exit status.
 int quorvex_main(int argc, char **argv);
 // After every top-level form in the audit build; prints and aborts on mismatch.

@@ -317,13 +317,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     stack_check_init_current_thread(6u << 20);
     int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     bool verbose = getenv("QUORVEX_FUZZ_VERBOSE") != nullptr;
-    stream_register(-1, Stream::STD_IN, true, false, "standard input")->set_source("");
-    stream_register(verbose ? 1 : devnull, Stream::STD_OUT, false, true, "standard output");
-    stream_register(verbose ? 2 : devnull, Stream::STD_ERR, false, true, "standard error");
+    start_standard_streams(-1, verbose ? 1 : devnull, verbose ? 2 : devnull);
+    std_in()->set_source("");
     fuzz_budget = 1 << 30;
-    init_modules();
-    set_value(intern_cstring("command-line-args"), NIL);
-    set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
+    interpreter_start({});
     confine_builtins();
     snapshot();
     baseline = cells_in_use();

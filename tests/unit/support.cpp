@@ -16,11 +16,8 @@ void start_interpreter_once() {
     if (started) return;
     started = true;
     stack_check_init_current_thread(4u << 20);
-    stream_register(0, Stream::STD_IN, true, false, "standard input");
-    stream_register(1, Stream::STD_OUT, false, true, "standard output");
-    stream_register(2, Stream::STD_ERR, false, true, "standard error");
-    init_modules();
-    set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
+    start_standard_streams(0, 1, 2);
+    interpreter_start({});
 }
 
 Cell *read_text(const std::string &text) {
