@@ -1,9 +1,21 @@
 // eval, evcall, apply and evlis: the calling convention every built-in
 // follows, the three kinds of user function, the trace and the pattern hook.
-// The common calls (a symbol naming a built-in, a special form or a lambda)
-// take the shortest path; every reference the evaluator keeps while a call
-// runs is the same as on the general path, so counts seen by ccr and at the
-// prompt do not change.
+//
+// The general path (evcall_general, call_value, apply, applylambda) is the
+// reference semantics. evcall sends the common calls, with neither the trace
+// nor the pattern hook on and QUORVEX_GENERAL_PATH unset, down short routes
+// that keep exactly the references the general path keeps, so ccr, room and
+// the prompt show the same counts:
+//   a symbol naming a SUBR     call_subr_entry (subr_call.cpp): the built-ins
+//                              the evaluator computes itself (call_op_plain,
+//                              compute_op), argument lists on the machine
+//                              stack (stack_call), else evlis and the built-in;
+//   a symbol naming a lambda   call_lambda (lambda.cpp): up to six plain
+//                              parameters in a frame on the machine stack
+//                              (run_in_frame), else bind_run_restore;
+//   a symbol naming an FSUBR   call_special_entry (below): quote, cond, setq
+//                              and do-while inline (eval.h), others called.
+// tests/calls/ runs the same programs on both and compares what they print.
 #include <cstdio>
 #include "eval/eval.h"
 #include "eval/evlis.h"
