@@ -65,6 +65,9 @@ bool take_break();  // the next setq asks: was the break key pressed?
 
 // ---------------------------------------------------------------- loops
 extern int reader_line;
+// True while the console's loop waits for the next expression typed (no
+// program runs); false while a program reads the console itself.
+extern bool console_reading_entry;
 void prompt();
 // On a terminal the line editor shows the prompt (without its leading line
 // end, which goes to standard output); false when the console is not one.

@@ -9,6 +9,18 @@
 #include "toplevel/toplevel.h"
 
 int reader_line = 1;
+bool console_reading_entry = false;
+
+namespace {
+// Marks the console's loop waiting for its next expression: nothing runs.
+struct ReadingEntry {
+    bool was = console_reading_entry;
+    explicit ReadingEntry(bool console) { console_reading_entry = console; }
+    ReadingEntry(const ReadingEntry &) = delete;
+    ReadingEntry &operator=(const ReadingEntry &) = delete;
+    ~ReadingEntry() { console_reading_entry = was; }
+};
+}  // namespace
 
 void prompt() {
     arm_failing_allocations();  // the audit build's failing allocations start after start-up
@@ -45,7 +57,11 @@ void toploop(Stream *in, Stream *out, int print_flag) {
     bool console = in == std_in();
     if (console) prompt();
     for (;;) {
-        Cell *x = read_expression(in);
+        Cell *x;
+        {
+            ReadingEntry reading(console);
+            x = read_expression(in);
+        }
         // The very cell the reader gives at the end: a program may have
         // changed what it holds, never which cell it is.
         if (x == wk(WK_EOF)) break;
