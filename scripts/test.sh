@@ -19,10 +19,10 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON >/dev/nul
 cmake --build build-san -j"$jobs"
 (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest -j"$jobs" --output-on-failure)
 
-step "reference-count audit over the transcripts, the soak and the call shapes"
+step "reference-count audit over the transcripts, the soak, the call shapes and count invariance"
 cmake -S . -B build-audit -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_AUDIT=ON >/dev/null
 cmake --build build-audit -j"$jobs"
-(cd build-audit && ctest -j"$jobs" -R 'transcript|soak|calls|limits' --output-on-failure)
+(cd build-audit && ctest -j"$jobs" -R 'transcript|soak|calls|limits|invariance' --output-on-failure)
 
 if [ -x tests/window/run_window_test.sh ]; then
   step "window test under Xvfb"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 
 void report_not_pair_car(Cell *x) {
     check_live(x, "CAR");

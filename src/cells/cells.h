@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 #ifdef QUORVEX_AUDIT
 #include <functional>
 #endif
@@ -528,17 +529,11 @@ struct PairBorrowed : GuardLink {
     PairBorrowed &operator=(const PairBorrowed &) = delete;
 };
 
-// ---------------------------------------------------------------- roots and audit
+// ---------------------------------------------------------------- roots
 // Module variables holding a counted reference for the whole run register
 // their slot, so the audit can account for them.
 void register_root(Cell **slot);
-struct AuditResult {
-    size_t mismatches = 0;
-    size_t leaks = 0;
-    size_t pool_errors = 0;
-    std::string report;
-};
-AuditResult audit_cells();
+const std::vector<Cell **> &registered_roots();
 
 // ---------------------------------------------------------------- arguments
 // A missing argument reaches CAR of NIL: "not PAIR for CAR" with NIL.

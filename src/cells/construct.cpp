@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 
 Cell *c_float(float v) {
     Cell *c = c_newcell();

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 
 // NIL is a constant from the very start: every walk stops at it.
 Cell nil_cell = {PERMANENT_COUNT, CONSTANT, 0, {&nil_cell}, &nil_cell};

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 
 void c_copycell(Cell *dst, Cell *src) {
     if (dst == NIL || src == NIL) fatal_error(" attempt to replace cell with NIL in c_movecell");

@@ -3,6 +3,7 @@
 // values go back when the body returns, and also when an error, a throw or
 // a break unwinds the call: innermost call first, as a return would, so an
 // abandoned call never leaves a global with its parameter's value.
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "eval/evlis.h"
 #include "eval/reserved.h"
@@ -67,6 +68,7 @@ namespace {
 // it and c_protect counts it; a report part-way gives back what was built.
 struct SaveList : GuardLink {
     Cell *head = NIL, *pending = NIL;
+    Cell *fn = NIL, *args = NIL;  // the call, for the backtrace of an error
     SaveList() : GuardLink(&head) {}
     ~SaveList() {
         if (head != NIL) unwound();
@@ -94,7 +96,10 @@ struct SaveList : GuardLink {
         head = NIL;
         c_release_list(s);
     }
-    [[gnu::noinline, gnu::cold]] void unwound() { give_back(true); }
+    [[gnu::noinline, gnu::cold]] void unwound() {
+        backtrace_record_list(fn, args);
+        give_back(true);
+    }
     // Both cells are taken before anything is counted: running out of cells
     // at the second leaves nothing counted on behalf of the first.
     void add(Cell *sym) {
@@ -136,10 +141,12 @@ namespace {
 // body's value is kept by r, so the caller gives back what it holds first.
 // rest is the lambda expression's (lambda-list . body), kept while the
 // default forms run; the body is read from it after them.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *rest, Cell *args) {
+[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *fn, Cell *rest, Cell *args) {
     CodeStep code(rest);
     Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
     SaveList saved;
+    saved.fn = fn;
+    saved.args = args;
     savelis(saved, lambda_list);
     setlis(lambda_list, args);
     r.reset(progn_inline(CDR(rest)));
@@ -150,7 +157,7 @@ namespace {
 
 Cell *applylambda(Cell *lambda, Cell *args) {
     Protected r(NIL);
-    bind_run_restore(r, CDR(lambda), args);
+    bind_run_restore(r, lambda, CDR(lambda), args);
     return r.give();
 }
 
@@ -203,8 +210,9 @@ struct LambdaFrame
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
     int nvalues = 0, nsymbols = 0, nsaved = 0;
+    Cell *fn;  // the function's name, for the backtrace of an error
     ReservedCells cells;  // the cells the argument and save lists would take
-    LambdaFrame() = default;
+    explicit LambdaFrame(Cell *f) : fn(f) {}
     LambdaFrame(const LambdaFrame &) = delete;
     LambdaFrame &operator=(const LambdaFrame &) = delete;
     // An unwind puts the saved values back, last parameter first, and gives
@@ -213,6 +221,7 @@ struct LambdaFrame
         if (nsaved | nsymbols | nvalues) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
+        if (nsymbols) backtrace_record(fn, values, nvalues);  // the call had begun
         for (int k = nsaved - 1; k >= 0; k--) {
             Cell *sym = symbols[k];
             if (sym->type == SYMBOL) restore_one(sym, saved[k]);
@@ -252,10 +261,10 @@ struct LambdaFrame
 // Runs the body of the lambda v in a frame of n parameters; N is n when
 // known at compile time (the common small counts), else 0.
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *v, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *f, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
-    LambdaFrame fr;
+    LambdaFrame fr(f);
     // evlis: each value counted, and a pair taken for it, before the next runs.
     // The last argument's pair is counted with the save list (two cells per
     // parameter), as no code runs between them.
@@ -331,19 +340,19 @@ namespace {
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
     if (n == 1) {
-        run_in_frame<1>(r, v, args, 1);
+        run_in_frame<1>(r, f, v, args, 1);
     } else if (n == 2) {
-        run_in_frame<2>(r, v, args, 2);
+        run_in_frame<2>(r, f, v, args, 2);
     } else if (n == 3) {
-        run_in_frame<3>(r, v, args, 3);
+        run_in_frame<3>(r, f, v, args, 3);
     } else if (n > 0) {
-        run_in_frame<0>(r, v, args, n);
+        run_in_frame<0>(r, f, v, args, n);
     } else if (n == 0) {
         run_in_frame_empty(r, v);
     } else {
         Owned l(evlis_inline(args));
         if (trace_flag) trace_apply(v, l);  // an argument switched it on
-        bind_run_restore(r, CDR(v), l);
+        bind_run_restore(r, f, CDR(v), l);
         l.drop_list();
     }
     pv.drop();

@@ -58,6 +58,7 @@ Cell *fsubr_catch(Cell *args) {
 Cell *subr_throw(Cell *args) {
     Protected target(eval(arg1(args)));
     set_thrown_value(arg2(args));
+    error_unwinding = false;  // a throw abandons calls without an error to trace
     resume_recovery(target, 1);
 }
 }  // namespace

@@ -8,6 +8,8 @@
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
 void (*close_graphics_hook)() = nullptr;
+uint32_t error_reports = 0;
+bool error_unwinding = false;
 
 namespace {
 RecoveryPoint *active_catches = nullptr;
@@ -97,6 +99,8 @@ Cell *cells_of(Cell *obj) {
 }  // namespace
 
 void lisp_error(const char *msg, Cell *obj) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     obj = cells_of(obj);
     Protected keep(obj);  // a temporary object survives until it is in flight
@@ -110,6 +114,8 @@ void lisp_error(const char *msg, Cell *obj) {
 }
 
 void fatal_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];
@@ -123,6 +129,8 @@ void fatal_error(const char *msg) {
 }
 
 void eof_error(const char *msg) {
+    error_reports++;
+    error_unwinding = true;
     leave_graphics();
     flush_before_report();
     char buf[64];

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include "cells/cells.h"
+#include "cells/report.h"
 
 // ================================================================ streams
 // A buffered byte stream over a file descriptor with one byte of push-back.
@@ -126,9 +127,7 @@ Cell *take_thrown_value();  // temp: the value in flight, its reference given ba
 void set_thrown_value(Cell *v);  // keeps v
 
 void error_header(const char *msg);
-[[noreturn]] void lisp_error(const char *msg, Cell *obj);
-[[noreturn]] void fatal_error(const char *msg);
-[[noreturn]] void eof_error(const char *msg);
+// lisp_error, fatal_error and eof_error: declared in cells/report.h
 [[noreturn]] void resume_recovery(Cell *pointer_cell, int code);  // ! stale target
 // Active catch frames, innermost first; a target not among them (or the top
 // level) is a stale recovery point and is never resumed.
@@ -136,6 +135,11 @@ void recovery_push(RecoveryPoint *rp);
 void recovery_pop(RecoveryPoint *rp);
 // Set by the graphics module: leaves graphics mode if it is open.
 extern void (*close_graphics_hook)();
+// Each error report counts itself and marks the unwind it starts as an
+// error's (a throw's is not), so the evaluator can record the calls an
+// error abandons for backtrace.
+extern uint32_t error_reports;
+extern bool error_unwinding;
 
 // ================================================================ catch and throw
 void init_catch();  // registered by the system-services initialiser

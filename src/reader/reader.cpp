@@ -140,11 +140,14 @@ Cell *read_form() {
 }
 }  // namespace
 
+int form_start_line = 1;
+
 Cell *read_expression(Stream *s) {
     reader_input = s;
     nesting = open_lists = 0;
     next_token();
     if (current_token == wk(WK_EOF)) return wk(WK_EOF);
+    form_start_line = reader_line;
     Cell *x = read_form();
     c_unprotect(x);  // a temporary again, as the caller expects
     return x;

@@ -15,7 +15,12 @@ void next_token();            // !
 // ---------------------------------------------------------------- reader
 // The next expression of the stream, or the symbol _*eof* at its end. The
 // result is a temporary (symbols aside). ! unexpected ), missing ), EOF.
+// The reader's token symbols (lpar, rpar, the prefixes, *eof*), interned
+// right after the symbol table so the oblist's order is fixed.
+void init_reader_tokens();
 Cell *read_expression(Stream *s);
+// The line on which the expression read last began.
+extern int form_start_line;
 
 // ---------------------------------------------------------------- lists
 Cell *reverse_list(Cell *list);       // temp; ! improper lists

@@ -8,7 +8,7 @@ constexpr int OBLIST_BUCKETS = 257;
 extern Cell *oblist[OBLIST_BUCKETS];  // each bucket holds a counted reference
 
 // ---------------------------------------------------------------- start-up
-void init_symbol_table();  // the four constants, run by the cell-store start-up
+void init_symbol_table();  // the four constants, right after the cell store starts
 void init_symbols();       // the module's built-ins and held symbols
 
 // ---------------------------------------------------------------- hashing

@@ -3,6 +3,7 @@
 // the console loop until its input ends.
 #include <cstdio>
 #include <new>
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
@@ -31,7 +32,11 @@ std::string initialise(int argc, char **argv) {
 }  // namespace
 
 std::string init_modules() {
+    // The cell store, the symbol table with its four constants, the reader's
+    // token symbols: in this order, which fixes the oblist's.
     init_cells();
+    init_symbol_table();
+    init_reader_tokens();
     init_symbols();
     init_reader();
     init_printer();
@@ -40,6 +45,9 @@ std::string init_modules() {
     init_numbers();
     init_graphics();
     init_view3d();
+    // Built-ins added to the specified ones register after them all, so
+    // every specified <subr:N> keeps its number.
+    init_backtrace();
     return startup_file;
 }
 

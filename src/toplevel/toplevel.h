@@ -4,45 +4,18 @@
 #include <csignal>
 #include <string>
 #include "cells/cells.h"
+#include "cells/report.h"
 
 class Stream;
 
 // ---------------------------------------------------------------- stack
-// The interpreter runs on a large stack of its own; recursive code over
-// user data calls stack_check, which reports before the stack runs out.
-extern char *stack_limit;
-[[noreturn]] void report_stack_exhausted();
-#ifdef QUORVEX_FUZZ
-// The fuzzer gives each input a budget of evaluation steps, so that a loop
-// without end is cut short instead of being reported as a hang.
-extern long fuzz_budget;
-[[noreturn]] void report_budget_exhausted();
-#endif
-// The stack pointer, read without making the caller keep a frame pointer.
-[[gnu::always_inline]] inline char *stack_position() {
-#if defined(__x86_64__)
-    char *sp;
-    asm volatile("mov %%rsp, %0" : "=r"(sp));
-    return sp;
-#else
-    return static_cast<char *>(__builtin_frame_address(0));
-#endif
-}
-inline void stack_check() {
-    if (stack_position() < stack_limit) report_stack_exhausted();
-#ifdef QUORVEX_FUZZ
-    if (--fuzz_budget < 0) report_budget_exhausted();
-#endif
-}
+// (the stack check itself is in cells/report.h)
 // Runs f on a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
 // True for an address in the interpreter's stack (a record the evaluator
 // keeps there rather than in a cell).
 bool on_interpreter_stack(const void *p);
-// True when less than `margin` bytes of stack are left (for printers that
-// abbreviate instead of reporting).
-bool stack_nearly_exhausted(size_t margin);
 
 // ---------------------------------------------------------------- limits
 // Before anything else runs: standard descriptors 0-2 that are closed are
@@ -56,6 +29,18 @@ bool configure_memory(size_t &stack_bytes);
 // While the start-up file runs under LISPCELLS, reaching the limit ends the
 // interpreter with one line (a script it runs is reported as usual). !
 void startup_limit_watch(bool on);
+
+// ---------------------------------------------------------------- audit
+// Walks every root and checks that each cell's count equals the counted
+// references to it, that the free list and the counters agree with the
+// pool, and lists the cells in use that no root reaches.
+struct AuditResult {
+    size_t mismatches = 0;
+    size_t leaks = 0;
+    size_t pool_errors = 0;
+    std::string report;
+};
+AuditResult audit_cells();
 
 // ---------------------------------------------------------------- break key
 extern volatile sig_atomic_t break_requested;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include "eval/backtrace.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
@@ -66,6 +68,8 @@ void toploop(Stream *in, Stream *out, int print_flag) {
         // changed what it holds, never which cell it is.
         if (x == wk(WK_EOF)) break;
         Protected expr(x);
+        std::optional<LoadPosition> at;  // the console's forms have no file
+        if (!console) at.emplace(in->name.c_str(), form_start_line);
         Protected result(eval(expr));
         if (print_flag) print_cell(out, result, READABLE);
         result.drop();

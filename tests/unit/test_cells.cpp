@@ -5,6 +5,7 @@
 #include "printer/printer.h"
 #include "support.h"
 #include "symbols/symbols.h"
+#include "toplevel/toplevel.h"
 
 namespace {
 class Cells : public ::testing::Test {

@@ -7,14 +7,9 @@
 #include <vector>
 #include "cells/cells.h"
 #include "printer/printer.h"
-
-#ifdef QUORVEX_AUDIT
-GuardLink *GuardLink::top = nullptr;
-StackRoots *StackRoots::top = nullptr;
-#endif
+#include "toplevel/toplevel.h"
 
 namespace {
-std::vector<Cell **> roots;
 
 bool is_static_constant(Cell *c) {
     return c == &nil_cell || c == &t_cell || c == &pname_cell || c == &unbound_cell;
@@ -65,7 +60,6 @@ class CellIndex {
 };
 }  // namespace
 
-void register_root(Cell **slot) { roots.push_back(slot); }
 
 AuditResult audit_cells() {
     AuditResult r;
@@ -123,7 +117,7 @@ AuditResult audit_cells() {
         int64_t i = x != NIL ? index.find(x) : -1;
         if (i >= 0) expected[i]++;
     };
-    for (Cell **slot : roots) add(*slot);
+    for (Cell **slot : registered_roots()) add(*slot);
 #ifdef QUORVEX_AUDIT
     for (GuardLink *g = GuardLink::top; g; g = g->below) add(*g->slot);
     for (StackRoots *s = StackRoots::top; s; s = s->below) s->each(add);
@@ -152,7 +146,7 @@ AuditResult audit_cells() {
             todo.push_back(x);
         }
     };
-    for (Cell **slot : roots) visit(*slot);
+    for (Cell **slot : registered_roots()) visit(*slot);
 #ifdef QUORVEX_AUDIT
     for (GuardLink *g = GuardLink::top; g; g = g->below) visit(*g->slot);
     for (StackRoots *s = StackRoots::top; s; s = s->below) s->each(visit);

@@ -1,0 +1,2 @@
+(do-while t (setq big (cons 1 big)))
+(hash big)

@@ -1,0 +1,2 @@
+(defun dupg () ((lambda (g) (cons g g)) (gensym)))
+(progn ((lambda (&rest r) 1) (dupg)) 1)

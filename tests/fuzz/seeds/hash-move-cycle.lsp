@@ -1,0 +1,1 @@
+(hash (move 'a '(a . b)))

@@ -1,0 +1,1 @@
+(move error-tag 5)

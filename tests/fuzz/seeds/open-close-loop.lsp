@@ -1,0 +1,2 @@
+(dotimes (i 200) (close (open "scratch")))
+(dotimes (i 200) (close (open "/dev/null")))

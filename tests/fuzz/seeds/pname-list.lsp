@@ -1,0 +1,3 @@
+(setq s 'foo)
+(progn (put s 'pname (list s)) 1)
+(car s)

@@ -1,0 +1,2 @@
+(put 'foo 'pname 'foo)
+'foo

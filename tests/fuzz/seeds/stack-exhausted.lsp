@@ -1,0 +1,3 @@
+(defun r (l) (r (cons 1 l)))
+(r nil)
+1
