@@ -1,14 +1,14 @@
 // The console's text as the line editor holds it. The editor works in the
 // characters of a UTF-8 locale, the reader in bytes: valid UTF-8 goes
 // through as it is, and any other byte above 127 travels through the editor
-// as a private character, U+10FF00 plus the byte, and comes back as that
-// byte. So every byte typed reaches the reader exactly as a pipe gives it.
+// as a private character, U+10FE00 plus the byte, and comes back as that
+// byte (private characters are printable, so the history file keeps them). So every byte typed reaches the reader exactly as a pipe gives it.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-inline constexpr int EDITOR_BYTE_BASE = 0x10FF00;  // + a byte of 0x80..0xFF
+inline constexpr int EDITOR_BYTE_BASE = 0x10FE00;  // + a byte of 0x80..0xFF
 
 // How many bytes a UTF-8 sequence with this first byte has (1-4); 0 for a
 // byte that cannot begin one.
