@@ -96,14 +96,18 @@ void save_history() {
 
 // A line typed at the prompt begins an entry; a line that continues an
 // unfinished expression joins it, so the whole expression is recalled as one.
+// A line a program reads is an entry of its own.
 void remember(const std::string &line, bool at_prompt) {
-    if (at_prompt || entry.empty()) {
+    if (at_prompt || entry.empty() || !console_reading_entry) {
         entry = line.find_first_not_of(" \t") == std::string::npos ? "" : line;
         if (!entry.empty()) add_history(entry.c_str());
     } else {
         entry += "\n" + line;
         if (history_length > 0) {
-            if (HIST_ENTRY *last = remove_history(history_length - 1)) free_history_entry(last);
+            if (HIST_ENTRY *last = remove_history(history_length - 1)) {
+                free(const_cast<char *>(last->line));  // the editor's copies, both from malloc
+                free(last);
+            }
         }
         add_history(entry.c_str());
     }
