@@ -3,6 +3,7 @@
 // unchanged, since none of this runs unless standard input is a terminal.
 // The editor works in a UTF-8 locale while it reads a line, and only then,
 // so evaluation sees the same locale at the console as on a pipe.
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
