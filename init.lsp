@@ -246,42 +246,86 @@
         (t (princ "\n")))
   nil)
 
-; ---------------------------------------------------------------- scripts
+; ---------------------------------------------------------------- lists for scripts
 
-(defun %usage ()
-  (princ "usage: quorvex [FILE ... [-- ARG ...]]\n")
-  (princ "  no FILE: read, evaluate and print at the console\n")
-  (princ "  FILE ...: load each file in turn, then exit with status 0,\n")
-  (princ "            or 1 after an error report or a file that cannot be read\n")
-  (princ "  -- ARG ...: words left to the scripts; command-line-args holds every word\n")
-  (princ "  --help: this text\n")
-  t)
+(defun position (%item %l)
+  ((lambda (%i)
+     (do-while (cond (%l (not (equal %item (car %l)))))
+       (setq %l (cdr %l))
+       (setq %i (+ %i 1)))
+     (cond (%l %i)))
+   0))
 
-; Loads one script; exits 1 if it cannot be read or reports an error.
-(defun %run-script (%file)
-  ((lambda (%state)
-     (catch 'error-tag
-       (setq %state (load %file :verbose nil))
-       (cond ((null %state) (setq %state 'unreadable))))
-     (cond ((eq %state 'unreadable)
-            (princ "; cannot read " *error-output*)
-            (princ %file *error-output*)
-            (princ "\n" *error-output*)
-            (exit 1))
-           ((not (eq %state t)) (exit 1))))
+; (reduce f list [initial]): f applied to the value so far and each element
+; in turn, starting from initial, else from the first element; nil for an
+; empty list without initial.
+(defun reduce (%f %l &rest %initial)
+  ((lambda (%acc)
+     (do-while %l
+       (setq %acc (funcall %f %acc (car %l)))
+       (setq %l (cdr %l)))
+     %acc)
+   (cond (%initial (car %initial))
+         (%l (car (cons (car %l) (setq %l (cdr %l))))))))
+
+; The first value of the predicate that is not nil, or nil.
+(defun some (%p %l)
+  ((lambda (%v)
+     (do-while (cond (%l (not (setq %v (funcall %p (car %l))))))
+       (setq %l (cdr %l)))
+     %v)
    nil))
 
-(defun %run-command-line (%words)
-  (cond ((null %words))
-        ((member (car %words) '("--help" "-h")) (%usage) (exit 0))
-        ((equal (car %words) "--"))
-        (t (setq *exit-on-fatal* t)  ; a fatal report ends the script with status 1
-           (do-while (cond (%words (not (equal (car %words) "--"))))
-             (%run-script (car %words))
-             (setq %words (cdr %words)))
-           (exit 0))))
+(defun every (%p %l)
+  (do-while (cond (%l (funcall %p (car %l))))
+    (setq %l (cdr %l)))
+  (null %l))
 
-; Only once: a script that loads init.lsp again does not start over.
-(cond ((not (boundp '%command-line-read))
-       (setq %command-line-read t)
-       (%run-command-line (cdr command-line-args))))
+; Association lists: new lists, the given one is not changed.
+(defun acons (%key %value %alist) (cons (cons %key %value) %alist))
+
+(defun alist-get (%key %alist &optional %default)
+  ((lambda (%entry) (cond (%entry (cdr %entry)) (t %default)))
+   (assoc %key %alist)))
+
+(defun alist-remove (%key %alist)
+  ((lambda (%acc)
+     (do-while %alist
+       (cond ((not (equal %key (car (car %alist)))) (setq %acc (cons (car %alist) %acc))))
+       (setq %alist (cdr %alist)))
+     (reverse %acc))
+   nil))
+
+; The entry for key, now (key . value), first; the others after it in order.
+(defun alist-put (%key %value %alist)
+  (cons (cons %key %value) (alist-remove %key %alist)))
+
+; (setf place value) for a symbol, (car x), (cdr x), (nth n x) and
+; (get symbol key); the value is value.
+(defmacro setf (%place %value)
+  (cond ((symbolp %place) `(setq ,%place ,%value))
+        ((eq (car %place) 'car) `(car (rplaca ,(cadr %place) ,%value)))
+        ((eq (car %place) 'cdr) `(cdr (rplacd ,(cadr %place) ,%value)))
+        ((eq (car %place) 'nth) `(car (rplaca (nthcdr ,(cadr %place) ,(caddr %place)) ,%value)))
+        ((eq (car %place) 'get) `(put ,(cadr %place) ,(caddr %place) ,%value))
+        (t (fail "setf: not a place" %place))))
+
+; ---------------------------------------------------------------- strings and files
+
+(defun string-join (%strings %sep)
+  (cond ((null %strings) "")
+        (t ((lambda (%acc)
+              (dolist (%s (cdr %strings)) (setq %acc (concat %acc %sep %s)))
+              %acc)
+            (concat (car %strings))))))
+
+(defun %open-for (%name &rest %options)
+  (cond ((equal %options '(:direction :append)) (open-append %name))
+        (t (apply open (cons %name %options)))))
+
+; (with-open-file (var name [:direction :output|:append]) body): var is the
+; stream while the body runs, closed however the body is left.
+(defmacro with-open-file (%spec &rest %body)
+  `((lambda (,(car %spec))
+      (unwind-protect (progn ,@%body) (close ,(car %spec))))
+    (%open-for ,@(cdr %spec))))

@@ -5,7 +5,10 @@ A transcript reads like a session. Directives come first, then cases:
 
     ## comment or section header
     @env NAME=value          environment for the run (repeatable; $TMP is the
-                             scratch directory, $SRC the repository root)
+                             scratch directory, $SRC the repository root).
+                             LISPINIT is init.lsp unless set here: the start-up
+                             file is looked for in the scratch directory only
+    @noenv NAME              NAME is not in the environment at all
     @args word ...           command-line words after the program name
     @file NAME               a file made in the scratch directory, up to @end
     @startup                 the expected output before the first prompt, up to @end
@@ -37,7 +40,7 @@ PROMPT = re.compile(rb"\n(-?\d+)> ")
 
 
 def parse(path):
-    spec = {"env": {}, "args": [], "files": {}, "startup": None, "status": 0,
+    spec = {"env": {}, "noenv": [], "args": [], "files": {}, "startup": None, "status": 0,
             "cases": [], "raw": None}
     lines = open(path, encoding="utf-8", errors="surrogateescape").read().split("\n")
     if lines and lines[-1] == "":
@@ -57,6 +60,8 @@ def parse(path):
         if line.startswith("@env "):
             k, _, v = line[5:].partition("=")
             spec["env"][k] = v
+        elif line.startswith("@noenv "):
+            spec["noenv"].append(line[7:].strip())
         elif line.startswith("@args"):
             spec["args"] = line[5:].split()
         elif line.startswith("@file "):
@@ -117,8 +122,11 @@ def main():
         env = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY", "WAYLAND_DISPLAY")}
         env["LISPGRAPHICS"] = "offscreen"
         env["HOME"] = tmp
+        env["LISPINIT"] = "init.lsp"  # not the library the binary would find beside itself
         for k, v in spec["env"].items():
             env[k] = v.replace("$TMP", tmp).replace("$SRC", os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        for k in spec["noenv"]:
+            env.pop(k, None)
         if spec["raw"] is not None:
             stdin = spec["raw"][0]
         else:

@@ -259,6 +259,8 @@ Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
 Cell *c_chainnode(Cell *chunk);       // temp; !
 Cell *c_string(std::string_view text);// temp; ! STRING below 8 characters, else a chain
+// c_string whose cells are all taken before any is filled. temp; !
+Cell *c_new_text(std::string_view text);
 Cell *c_stream(Stream *s);            // temp; !
 Cell *c_pointer(void *p);             // temp; !
 Cell *c_subr(Builtin f);              // temp; !

@@ -1,6 +1,7 @@
 // Constructors: each returns a new temporary (count 0) and counts nothing.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "cells/cells.h"
 #include "cells/report.h"
 
@@ -143,3 +144,25 @@ void arm_failing_allocations() {
     if (end && *end == ',') failing_period = strtoll(end + 1, nullptr, 10);
 }
 #endif
+
+// Every cell is taken before any is filled, so running out part-way loses none.
+Cell *c_new_text(std::string_view text) {
+    if (text.size() < 8) return c_chunk(text);
+    size_t chunks = (text.size() + 6) / 7;
+    if (chunks > (size_t)INT32_MAX / 2) fatal_error("no more free memory");
+    std::vector<Cell *> cells(2 * chunks);
+    c_newcells(cells.data(), (int)cells.size());
+    Cell *head = NIL;
+    for (size_t k = chunks; k-- > 0;) {
+        Cell *chunk = cells[2 * k], *node = cells[2 * k + 1];
+        chunk->type = STRING;
+        size_t from = k * 7;
+        for (size_t i = 0; i < 8; i++) chunk->text[i] = i < 7 && from + i < text.size() ? text[from + i] : '\0';
+        node->type = CHAIN;
+        node->car = chunk;
+        node->cdr = head;
+        head = node;
+    }
+    return head;
+}
+

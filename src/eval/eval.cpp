@@ -9,10 +9,8 @@
 #include "eval/evlis.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
-int16_t trace_flag = 0;
-int16_t trace_depth = 0;
 int16_t extensions_flag = 0;
 int16_t general_path_flag = 0;
 
@@ -219,9 +217,3 @@ Cell *apply(Cell *f, Cell *l) {
     }
 }
 
-void trace_text_and_args(const char *text, Cell *args) {
-    if (!trace_flag) return;
-    std_out()->write(text);
-    std_out()->flush();
-    print_cell(std_out(), args, PLAIN);
-}

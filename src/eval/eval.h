@@ -2,12 +2,12 @@
 // the special forms, the list primitives and predicates, the diagnostics.
 #pragma once
 #include "cells/cells.h"
+#include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 // ---------------------------------------------------------------- state
-extern int16_t trace_flag;
-extern int16_t trace_depth;
+// trace_flag and trace_depth: printer/printer.h
 extern int16_t extensions_flag;
 // Every call takes the general path (the reference semantics), for the test
 // that compares it with the short paths; set by QUORVEX_GENERAL_PATH.
@@ -241,7 +241,7 @@ void setlis(Cell *lambda_list, Cell *args);
 // list. Every path of a call writes it when the trace is on once the
 // arguments are evaluated (an argument may switch the trace on).
 void trace_apply(Cell *f, Cell *l);
-// While tracing, writes the text and the argument list to standard output.
-void trace_text_and_args(const char *text, Cell *args);
 
 void init_eval();
+void init_catch();  // catch and throw, registered by the system-services initialiser
+void init_unwind_protect();  // unwind-protect, fail: after every other built-in

@@ -2,7 +2,7 @@
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 Cell *progn(Cell *forms) {
     stack_check();
@@ -15,6 +15,16 @@ Cell *fsubr_setq(Cell *args) { return setq_inline(args); }
 Cell *fsubr_do_while(Cell *args) { return do_while_inline(args); }
 void report_null_while() { fatal_error("null while"); }
 void report_user_break() { lisp_error("user break", NIL); }
+
+// The name takes the value and becomes a constant: set, move and binding
+// refuse it from then on.
+Cell *fsubr_defconstant(Cell *args) {
+    Cell *name = arg1(args);
+    Protected value(eval(arg2(args)));
+    set_value(name, value);
+    name->type = CONSTANT;
+    return value.give();
+}
 
 namespace {
 Cell *fsubr_progn(Cell *args) { return progn(args); }

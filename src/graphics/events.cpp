@@ -6,7 +6,7 @@
 #include "graphics/input.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 

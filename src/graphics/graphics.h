@@ -9,6 +9,8 @@
 void init_graphics();
 // Resets the sine and cosine memos and registers the 3D-view built-ins.
 void init_view3d();
+// Registers draw-cells, after every other built-in.
+void init_draw_cells();
 
 // ---------------------------------------------------------------- graphics mode
 // Leaves graphics mode if it is open and gives the terminal back its line
@@ -31,8 +33,8 @@ void graphics_console_wait(int fd);
 // line mode first. 1 when fd is readable, 0 when not yet, -1 when the close
 // button was pressed as a break (report it with graphics_close_break).
 int graphics_console_poll(int fd, int ms);
-// Takes the break the close button requested and reports "user break"; a
-// script run from the command line ends with status 130 after the report. !
+// Takes the break the close button requested and reports "user break" (a
+// script ends with it, with status 130). !
 [[noreturn]] void graphics_close_break();
 // After drawing or between polls: a close button pressed meanwhile. !
 void graphics_check_close();

@@ -3,16 +3,11 @@
 // left running without its window or waiting for events that cannot come.
 #include <poll.h>
 
-#include <cstdlib>
-
-#include "eval/eval.h"
+#include "cells/report.h"
 #include "graphics/display.h"
 #include "graphics/graphics.h"
 #include "graphics/graphics_state.h"
 #include "graphics/input.h"
-#include "printer/printer.h"
-#include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
 
 namespace {
 constexpr int kSliceMs = 50;  // the longest wait between looks at the break
@@ -20,37 +15,13 @@ constexpr int kSliceMs = 50;  // the longest wait between looks at the break
 // Graphics mode ends; true when that is a break (a program runs or waits).
 bool close_button_pressed() {
     graphics_close_if_open();
-    if (console_reading_entry) return false;
+    if (breaks_held) return false;  // the console's loop is reading its next form
     break_requested = 1;  // as the break key requests one
     return true;
 }
-
-bool script_is_running() {
-    Cell *flag = intern_cstring("*exit-on-fatal*");  // set by the command line's script runner
-    return flag->car != &unbound_cell && flag->car != NIL;
-}
-
-// A script whose window is closed ends as one stopped by the break key would.
-[[noreturn]] void end_script() {
-    error_header("user break");
-    print_for_report(std_err(), NIL);
-    std_err()->write("\n");
-    for (size_t tries = 0; tries <= streams_count(); tries++) {
-        try {
-            streams_flush_all();
-            break;
-        } catch (const Unwind &) {
-        }
-    }
-    std::exit(130);
-}
 }  // namespace
 
-void graphics_close_break() {
-    take_break();
-    if (script_is_running()) end_script();
-    report_user_break();
-}
+void graphics_close_break() { report_pending_break(); }
 
 void graphics_check_close() {
     if (display_close_requested() && close_button_pressed()) graphics_close_break();

@@ -31,4 +31,5 @@ void init_graphics() {
     for (const char *name : {"*down*", "*sdown*", "*up*", "*move*", "*keys*", "*midi*", "*rs232*", "*timeout*"})
         register_self_valued(name);
     close_graphics_hook = graphics_close_if_open;
+    console_wait_hook = graphics_console_wait;
 }

@@ -1,4 +1,5 @@
 // length of lists, strings and symbol names.
+#include "cells/report.h"
 #include "numbers/builtins.h"
 #include "numbers/numeric.h"
 
@@ -6,10 +7,13 @@ using namespace numeric;
 
 namespace {
 // Pairs along the second fields; a dotted end is reported with its value.
-// ! "not PAIR for CDR". Beyond 32767 pairs the count wraps like every fixnum.
+// ! "not PAIR for CDR", "user break". Beyond 32767 pairs the count wraps like every fixnum.
 int16_t list_length(Cell *list) {
     int16_t n = 0;
-    for (Cell *p = list; p != NIL; p = CDR(p)) n = wrap16(n + 1);
+    for (Cell *p = list; p != NIL; p = CDR(p)) {
+        break_check();  // a long list is stopped by the break key
+        n = wrap16(n + 1);
+    }
     return n;
 }
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include "printer/printer.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
+const char *last_error_message = "";
 void (*close_graphics_hook)() = nullptr;
+void (*console_wait_hook)(int fd) = nullptr;
 uint32_t error_reports = 0;
 bool error_unwinding = false;
 
@@ -99,6 +101,7 @@ Cell *cells_of(Cell *obj) {
 }  // namespace
 
 void lisp_error(const char *msg, Cell *obj) {
+    last_error_message = msg;
     error_reports++;
     error_unwinding = true;
     leave_graphics();
@@ -109,6 +112,7 @@ void lisp_error(const char *msg, Cell *obj) {
     std_err()->write("\n");
     std_err()->flush();
     set_thrown_value(obj);
+    record_last_error(msg, obj);
     Cell *tag = intern_cstring("error-tag");
     resume_recovery(tag->car, 1);
 }

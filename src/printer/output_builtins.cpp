@@ -1,7 +1,16 @@
 // The output built-ins and the standard stream cells.
-#include "eval/eval.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
+
+int16_t trace_flag = 0;
+int16_t trace_depth = 0;
+
+void trace_text_and_args(const char *text, Cell *args) {
+    if (!trace_flag) return;
+    std_out()->write(text);
+    std_out()->flush();
+    print_cell(std_out(), args, PLAIN);
+}
 
 namespace {
 Cell *print_with(Cell *args, int mode) {

@@ -1,18 +1,29 @@
 // The printer: every cell's printed form in plain, readable or escaped mode.
 // Lists are printed by iterating along their spine; nesting in first fields
-// recurses with a stack check (or, for error reports, is abbreviated).
+// recurses with a stack check (or, for error reports, is abbreviated). A long
+// print is stopped by the break key: reported, or for error reports cut short.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include "printer/printer.h"
-#include "reader/reader.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 struct Printer {
     Stream *s;
     int max_depth;  // -1: unlimited (stack-checked); else abbreviate below it
+    bool in_name = false;  // printing a print name that is not a string
+
+    // A pending break ends the print: reported, or for a printer that never
+    // raises, the rest is abbreviated and the break left for its next taker.
+    bool cut_short() {
+        if (max_depth < 0) {
+            break_check();
+            return false;
+        }
+        return break_pending();
+    }
 
     void text(Cell *str, int mode) {
         std::string t = string_text(str);
@@ -43,18 +54,31 @@ struct Printer {
         return nullptr;
     }
 
-    void atom(Cell *x, int mode) {
+    // A print name that is not a string is printed as the datum it is, one
+    // level deep: a symbol met inside it whose name is not a string either
+    // (the symbol itself, say) is a malformed name, so that no chain of names
+    // can recurse without end.
+    void name(Cell *pn, int mode, int depth) {
+        if (is_string(pn)) {
+            text(pn, mode == PLAIN ? PLAIN : ESCAPED);
+            return;
+        }
+        if (in_name) {
+            s->write(" something else");
+            return;
+        }
+        in_name = true;
+        cell(pn, mode == PLAIN ? PLAIN : READABLE, depth + 1);
+        in_name = false;
+    }
+
+    void atom(Cell *x, int mode, int depth) {
         char buf[64];
         switch (x->type) {
         case STRING:
         case CHAIN: text(x, mode); return;
         case SYMBOL:
-        case CONSTANT: {
-            Cell *name = get_property(x, &pname_cell);
-            if (is_string(name)) text(name, mode == PLAIN ? PLAIN : ESCAPED);
-            else cell(name, mode == PLAIN ? PLAIN : READABLE, 1);  // a name that is not a string
-            return;
-        }
+        case CONSTANT: name(get_property(x, &pname_cell), mode, depth); return;
         // to_chars gives what %d and %g give, without the formatted-output machinery
         case FIXNUM: *std::to_chars(buf, buf + sizeof buf - 1, (int)x->fix).ptr = 0; break;
         case FLOAT:
@@ -79,7 +103,7 @@ struct Printer {
                 return;
             }
             if (x->type != PAIR) {
-                atom(x, mode);
+                atom(x, mode, depth);
                 return;
             }
             if (max_depth >= 0 ? depth > max_depth : false) {
@@ -97,6 +121,10 @@ struct Printer {
         cell(x->car, mode, depth + 1);
         Cell *r = x->cdr;
         while (r->type == PAIR) {
+            if (cut_short()) {
+                s->write(" ...)");
+                return;
+            }
             s->put(' ');
             cell(r->car, mode, depth + 1);
             r = r->cdr;

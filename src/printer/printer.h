@@ -99,6 +99,14 @@ Stream *stream_arg(Cell *x, const char *fatal_msg);  // !
 
 extern Stream *current_output;
 
+// ================================================================ trace
+// (dump 1) switches the trace on: the evaluator writes each eval and apply,
+// indented by its depth, and the stream built-ins write what they switch to.
+extern int16_t trace_flag;
+extern int16_t trace_depth;
+// While tracing, writes the text and the argument list to standard output.
+void trace_text_and_args(const char *text, Cell *args);
+
 // ================================================================ printer
 enum PrintMode { PLAIN = 0, READABLE = 1, ESCAPED = 2 };
 void print_cell(Stream *s, Cell *x, int mode);  // ! stack exhausted
@@ -120,6 +128,9 @@ struct Unwind {
     const RecoveryPoint *target;
 };
 extern RecoveryPoint top_level_recovery;
+// The message of the latest error report (a script ended by "user break"
+// exits with the status of an interrupted program).
+extern const char *last_error_message;
 // The value in flight: holds one counted reference from the report or throw
 // until the receiving frame takes it.
 extern Cell *thrown_value;
@@ -135,11 +146,22 @@ void recovery_push(RecoveryPoint *rp);
 void recovery_pop(RecoveryPoint *rp);
 // Set by the graphics module: leaves graphics mode if it is open.
 extern void (*close_graphics_hook)();
+// Called before the console input waits for bytes, so an open window stays
+// alive meanwhile; set by the graphics module.
+extern void (*console_wait_hook)(int fd);
 // Each error report counts itself and marks the unwind it starts as an
 // error's (a throw's is not), so the evaluator can record the calls an
 // error abandons for backtrace.
 extern uint32_t error_reports;
 extern bool error_unwinding;
 
-// ================================================================ catch and throw
-void init_catch();  // registered by the system-services initialiser
+// ================================================================ scripting
+// Registered after every other built-in, in this order.
+void init_last_error();      // *last-error*, NIL at first
+void init_lines();           // read-line, write-line
+// After an error report has been written: *last-error* becomes the list
+// (MESSAGE OBJECT), the message without its leading blanks; set to NIL
+// instead when the cells for it cannot be had. keeps obj; ! "no more free memory"
+void record_last_error(const char *msg, Cell *obj);
+// Before the console prompts: *last-error* gives back what it holds.
+void forget_last_error();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <unistd.h>
 #include <vector>
-#include "graphics/graphics.h"
 #include "printer/printer.h"
 
 bool (*Stream::console_line)(std::string &line) = nullptr;
@@ -135,7 +134,7 @@ bool Stream::fill() {
     }
     if (out_len) flush_out();  // a read-write file: what was written comes first
     if (this != std_out()) std_out()->flush();  // the user sees output before waiting
-    if (kind == STD_IN) graphics_console_wait(fdesc);
+    if (kind == STD_IN && console_wait_hook) console_wait_hook(fdesc);
     if (!in_buf) in_buf = std::make_unique<unsigned char[]>(IN_SIZE);
     for (;;) {
         ssize_t n = ::read(fdesc, in_buf.get(), IN_SIZE);

@@ -6,7 +6,7 @@
 // Only the finished expression is handed back as a temporary.
 #include "printer/printer.h"
 #include "reader/reader.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 namespace {
 // Deeper input is refused with a report: the same limit in every build, far
@@ -50,10 +50,11 @@ struct NestingLevel {
     }
 };
 
-// A guard that adopts a reference its owner already counted.
-struct Owned : Protected {
-    explicit Owned(Cell *counted) : Protected(NIL) { p = counted; }
-    Cell *release() {  // the reference goes to the caller, still counted
+// A guard that adopts a reference its owner already counted; an unwind
+// gives it back, hand_over passes it on still counted.
+struct Counted : Protected {
+    explicit Counted(Cell *counted) : Protected(NIL) { p = counted; }
+    Cell *hand_over() {  // the reference goes to the caller, still counted
         Cell *r = p;
         p = NIL;
         return r;
@@ -61,10 +62,10 @@ struct Owned : Protected {
 };
 
 // A new pair (car . NIL) that takes over the counted reference to car.
-Cell *counted_cons(Owned &car) {
+Cell *counted_cons(Counted &car) {
     Cell *pair = c_cons(car.get(), NIL);
     pair->count = 1;
-    car.release();
+    car.hand_over();
     return pair;
 }
 
@@ -85,23 +86,23 @@ Cell *prefix_symbol(Cell *token) {
 // After "(" or an element: the rest of the list, up to and including ")".
 // The result carries one counted reference for the caller.
 Cell *read_list_rest() {
-    Owned head(NIL);
+    Counted head(NIL);
     Cell *tail = NIL;
     for (;;) {
         next_token();
-        if (current_token == wk(WK_RPAR)) return head.release();
+        if (current_token == wk(WK_RPAR)) return head.hand_over();
         if (current_token == wk(WK_PERIOD)) {
             next_token();
-            Owned x(read_form());
+            Counted x(read_form());
             if (tail == NIL) {
                 next_token();
-                return x.release();
+                return x.hand_over();
             }
-            tail->cdr = x.release();
+            tail->cdr = x.hand_over();
             next_token();
-            return head.release();
+            return head.hand_over();
         }
-        Owned element(read_form());
+        Counted element(read_form());
         Cell *p = counted_cons(element);
         if (tail == NIL) head.p = p;
         else tail->cdr = p;
@@ -119,22 +120,22 @@ Cell *read_form() {
     if (Cell *long_form = prefix_symbol(token)) {
         NestingLevel level(false);
         next_token();
-        Owned x(read_form());
-        Owned inner(counted_cons(x));
+        Counted x(read_form());
+        Counted inner(counted_cons(x));
         Cell *r = c_cons(long_form, inner.get());  // the cell first, then the counts
         c_protect(long_form);
         r->count = 1;
-        inner.release();
+        inner.hand_over();
         return r;
     }
     if (token == wk(WK_LPAR)) {
         NestingLevel level(true);
-        Owned list(read_list_rest());
+        Counted list(read_list_rest());
         if (current_token != wk(WK_RPAR)) {
             drop_token();
             fatal_error(" missing )");
         }
-        return list.release();
+        return list.hand_over();
     }
     return c_protect(token);
 }

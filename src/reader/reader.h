@@ -9,7 +9,6 @@ class Stream;
 extern Stream *reader_input;
 extern Cell *current_token;   // held: symbols are interned, atoms are temps
 extern int current_char;
-int is_constituent(int c);    // 0 for a delimiter; end of input counts as 1
 void next_token();            // !
 
 // ---------------------------------------------------------------- reader
@@ -22,8 +21,20 @@ Cell *read_expression(Stream *s);
 // The line on which the expression read last began.
 extern int form_start_line;
 
+// ---------------------------------------------------------------- the loop
+// Reads, evaluates and (with print_flag) prints every form of in until its
+// end. On the console it calls the top level's prompt before each form and
+// its check after each, and a break left from the reading is dropped.
+void toploop(Stream *in, Stream *out, int print_flag, bool console);
+extern void (*console_prompt_hook)();
+extern void (*console_form_done_hook)();
+// 1 after reading the file to its end, 0 when a file cannot be opened. !
+// a directory is reported ("is a directory"), as is any error in the file.
+int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
+
 // ---------------------------------------------------------------- lists
 Cell *reverse_list(Cell *list);       // temp; ! improper lists
 Cell *append2(Cell *a, Cell *b);      // temp; shares b; !
 
 void init_reader();
+void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in

@@ -5,7 +5,7 @@
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 Cell *reverse_list(Cell *list) {
     Protected result(NIL);

@@ -6,19 +6,13 @@
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
 
 Stream *reader_input = nullptr;
 Cell *current_token = NIL;
 int current_char = ' ';
 
-int is_constituent(int c) {
-    switch (c) {
-    case 9: case 10: case 12: case 13: case 32: case 34: case 39: case 40: case 41: case 59: case 96:
-        return 0;
-    default: return 1;
-    }
-}
+int reader_line = 1;
 
 namespace {
 [[gnu::always_inline]] inline int get() { return reader_input->getc(); }

@@ -1,9 +1,13 @@
 // Symbols, constants and the 257-bucket oblist; values and print names.
 #include <cstring>
+#include <cstdint>
 #include <deque>
+#include <new>
+#include <unordered_map>
 #include <vector>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
+#include "cells/report.h"
 #include "symbols/symbols.h"
 
 Cell *oblist[OBLIST_BUCKETS];
@@ -17,9 +21,7 @@ int hash_text(std::string_view text) {
 namespace {
 int chunk_hash(Cell *chunk) { return hash_text(std::string_view(chunk->text, strnlen(chunk->text, 8))); }
 
-// Structural hash; iterates along second fields and keeps first fields on a
-// work stack so that no list shape can exhaust the machine stack.
-int structural_hash(Cell *x) {
+int atom_hash(Cell *x) {
     if (x == NIL) return 0;
     if (x->type == STRING) return chunk_hash(x);
     if (x->type == CHAIN) {
@@ -27,14 +29,90 @@ int structural_hash(Cell *x) {
         for (Cell *n = x; n != NIL; n = n->cdr) h ^= chunk_hash(n->car);
         return h % 257;
     }
-    if (x->type != PAIR) return 1;
-    // ((h(car) + h(cdr)) * 2) mod 257 along the spine, combined from the end.
-    std::vector<int> cars;
-    Cell *p = x;
-    for (; p->type == PAIR; p = p->cdr) cars.push_back(structural_hash(p->car));
-    int h = structural_hash(p);
-    for (size_t i = cars.size(); i-- > 0;) h = ((cars[i] + h) * 2) % 257;
-    return h;
+    return 1;
+}
+
+// The hash of a pair is ((h(first) + h(second)) * 2) mod 257 (C's remainder,
+// which keeps the sign). Computed without recursion: a work stack of pairs
+// still to visit and pairs to combine, and a stack of the hashes found so
+// far, first fields before second fields. A pair that more than one
+// reference reaches is hashed once and remembered, so shared structure
+// costs its size, not the number of paths through it.
+class HashWalk {
+public:
+    int run(Cell *root) {
+        visit(root);
+        while (!work.empty()) {
+            break_check();  // a long walk is stopped by the break key
+            uintptr_t w = work.back();
+            if ((w & 3) == 0) {  // a pair to visit
+                work.pop_back();
+                visit(reinterpret_cast<Cell *>(w));
+            } else if ((w & 3) == COMBINE) {  // a shared pair to combine and remember
+                work.pop_back();
+                memo[reinterpret_cast<Cell *>(w & ~uintptr_t(3))] = combine();
+            } else {  // a run of unshared pairs to combine, counted above the low bits
+                combine();
+                if ((w >> 2) == 1) work.pop_back();
+                else work.back() = w - 4;
+            }
+        }
+        return hashes.back();
+    }
+
+private:
+    static constexpr uintptr_t COMBINE = 1, COMBINE_RUN = 3;
+    std::vector<uintptr_t> work;  // cells are 8-aligned: the low bits say what to do
+    std::vector<int16_t> hashes;
+    std::unordered_map<Cell *, int16_t> memo;
+
+    int16_t combine() {
+        int second = hashes.back();
+        hashes.pop_back();
+        int16_t h = (int16_t)(((hashes.back() + second) * 2) % 257);
+        hashes.back() = h;
+        return h;
+    }
+
+    void push_combine(Cell *pair) {
+        if (pair->count > 1) work.push_back(reinterpret_cast<uintptr_t>(pair) | COMBINE);
+        else if (!work.empty() && (work.back() & 3) == COMBINE_RUN) work.back() += 4;
+        else work.push_back(4 | COMBINE_RUN);
+    }
+
+    // The hash of x goes on the hash stack now when it is known (an atom, a
+    // pair hashed already); otherwise x's parts are scheduled.
+    bool known(Cell *x) {
+        if (x->type != PAIR) {
+            hashes.push_back((int16_t)atom_hash(x));
+            return true;
+        }
+        if (x->count > 1) {
+            auto it = memo.find(x);
+            if (it != memo.end()) {
+                hashes.push_back(it->second);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void visit(Cell *x) {
+        if (known(x)) return;
+        push_combine(x);
+        work.push_back(reinterpret_cast<uintptr_t>(x->cdr));  // visited after the first field is done
+        if (!known(x->car)) work.push_back(reinterpret_cast<uintptr_t>(x->car));
+    }
+};
+
+int structural_hash(Cell *x) {
+    if (x->type != PAIR) return atom_hash(x);
+    try {
+        HashWalk walk;
+        return walk.run(x);
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
+    }
 }
 }  // namespace
 

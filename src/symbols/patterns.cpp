@@ -1,19 +1,51 @@
 // Oblist primitives and pattern matching: symbols found, hidden and removed
 // by name, and the wildcard `*` matching any datum.
+#include <new>
+#include <unordered_set>
+#include <utility>
 #include "cells/cells.h"
+#include "cells/report.h"
 #include "symbols/objects.h"
 #include "symbols/symbols.h"
-#include "toplevel/toplevel.h"
+#include "cells/report.h"
+
+namespace {
+// One match. A pattern and a datum that are both shared and were found to
+// match once match again, so shared structure is matched once (every answer
+// is conjunctive: the first mismatch ends the match).
+class MatchWalk {
+public:
+    bool matches(Cell *pattern, Cell *datum) {
+        for (;;) {
+            if (pattern == sym_star) return true;
+            if (equal_cells(pattern, datum)) return true;
+            if (pattern->type != PAIR || datum->type != PAIR) return false;
+            stack_check();
+            if (pattern->count > 1 && datum->count > 1 && matched.count({pattern, datum})) return true;
+            Cell *p = pattern->car, *d = datum->car;
+            if (!matches(p, d)) return false;
+            if (p->type == PAIR && d->type == PAIR && p->count > 1 && d->count > 1) matched.insert({p, d});
+            pattern = pattern->cdr;
+            datum = datum->cdr;
+        }
+    }
+
+private:
+    struct PairHash {
+        size_t operator()(const std::pair<Cell *, Cell *> &p) const {
+            return std::hash<Cell *>()(p.first) * 31 + std::hash<Cell *>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<Cell *, Cell *>, PairHash> matched;
+};
+}  // namespace
 
 Cell *match(Cell *pattern, Cell *datum) {
-    for (;;) {
-        if (pattern == sym_star) return &t_cell;
-        if (equal_cells(pattern, datum)) return &t_cell;
-        if (pattern->type != PAIR || datum->type != PAIR) return NIL;
-        stack_check();
-        if (match(pattern->car, datum->car) == NIL) return NIL;
-        pattern = pattern->cdr;
-        datum = datum->cdr;
+    try {
+        MatchWalk walk;
+        return truth(walk.matches(pattern, datum));
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
     }
 }
 

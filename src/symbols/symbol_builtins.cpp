@@ -1,21 +1,12 @@
 // The Lisp faces of symbols and property lists, and the module's table.
 #include <cstdio>
 #include "cells/cells.h"
-#include "printer/printer.h"
+#include "cells/report.h"
 #include "symbols/symbols.h"
 #include "symbols/objects.h"
-#include "eval/eval.h"
 
 namespace {
 int16_t gensym_counter = 1;
-
-Cell *fsubr_defconstant(Cell *args) {
-    Cell *name = arg1(args);
-    Protected value(eval(arg2(args)));
-    set_value(name, value);
-    name->type = CONSTANT;
-    return value.give();
-}
 
 Cell *subr_set(Cell *args) {
     set_value(arg1(args), arg2(args));

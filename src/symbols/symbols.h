@@ -8,6 +8,9 @@ constexpr int OBLIST_BUCKETS = 257;
 extern Cell *oblist[OBLIST_BUCKETS];  // each bucket holds a counted reference
 
 // ---------------------------------------------------------------- start-up
+// defconstant evaluates, so it lives with the other special forms in eval/;
+// it registers among the symbol built-ins, where its number has always been.
+Cell *fsubr_defconstant(Cell *args);  // held by the name; !
 void init_symbol_table();  // the four constants, right after the cell store starts
 void init_symbols();       // the module's built-ins and held symbols
 
@@ -27,6 +30,17 @@ Cell *intern_cstring(std::string_view text);    // held or NIL; !
 Cell *held_symbol(const char *name);  // held for the whole run; !
 
 // ---------------------------------------------------------------- values
+// Whether a byte may stand in a symbol's name: 0 for a delimiter (blanks,
+// line ends, quotes, parentheses, ';', '`'); end of input counts as 1. The
+// reader splits names there and the printer escapes those bytes.
+inline int is_constituent(int c) {
+    switch (c) {
+    case 9: case 10: case 12: case 13: case 32: case 34: case 39: case 40: case 41: case 59: case 96:
+        return 0;
+    default: return 1;
+    }
+}
+
 // Stores the new value, then releases the old; refuses constants and
 // non-symbols (writes the object to standard output first). !
 [[noreturn]] void refuse_set_value(Cell *symbol);  // writes it, then the report

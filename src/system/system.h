@@ -10,6 +10,8 @@
 // (catch and throw among them) and the keywords :direction :input :output,
 // and returns the start-up file name: LISPINIT, else "init.lsp". !
 std::string init_system();
+// Registers open-append, after every other built-in. !
+void init_open_append();
 
 // ---------------------------------------------------------------- memory limits
 // The bytes the process may still take: the least of its address-space and
@@ -27,3 +29,23 @@ struct MemoryShare {
     uint64_t cell_bytes;
 };
 MemoryShare memory_share(uint64_t available);
+
+// ---------------------------------------------------------------- the program's own files
+// The start-up library and the reference are found beside an installed
+// binary (its ../share) or, for a binary in its build tree, in the source
+// tree it was built from.
+// The start-up file: the file LISPINIT names when it is set (nothing else is
+// looked for then); else init.lsp in the working directory when it exists;
+// else the library installed with the program; else "init.lsp", whose
+// absence start-up reports.
+std::string choose_startup_file();
+// The start-up file start-up read, so the reference beside it can be found.
+void note_startup_file(const std::string &path);
+// The reference (docs/reference.md) that belongs to this program: installed
+// beside the binary, in the source tree of a build-tree binary, or beside the
+// start-up file read; "" when there is none.
+std::string reference_file();
+
+// ---------------------------------------------------------------- help at the prompt
+// help and apropos, registered after every other built-in. !
+void init_help();

@@ -2,6 +2,7 @@
 // built-ins in their registration order, the keywords, the start-up file.
 #include <cstdlib>
 #include <ctime>
+#include "eval/eval.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "system/system.h"

@@ -1,14 +1,17 @@
-// The break key: Ctrl-C sets a flag that the next setq turns into the
-// "user break" report. A second Ctrl-C before any setq has taken the first
-// ends the interpreter, so a loop without a setq can still be stopped.
+// The break key: Ctrl-C sets a flag that the next setq, call, loop round or
+// step of a long walk turns into the "user break" report. A second Ctrl-C
+// before the first is taken ends the interpreter, so that something which
+// never asks (a wait for a program) can still be stopped.
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
+#include "eval/eval.h"
 #include "toplevel/toplevel.h"
 
 volatile sig_atomic_t break_requested = 0;
 volatile sig_atomic_t console_waiting = 0;
 volatile sig_atomic_t console_interrupted = 0;
+bool breaks_held = false;
 
 namespace {
 void on_interrupt(int) {
@@ -35,4 +38,9 @@ bool take_break() {
     if (!break_requested) return false;
     break_requested = 0;
     return true;
+}
+
+void report_pending_break() {
+    take_break();
+    report_user_break();
 }

@@ -97,9 +97,10 @@ void save_history() {
 
 // A line typed at the prompt begins an entry; a line that continues an
 // unfinished expression joins it, so the whole expression is recalled as one.
-// A line a program reads is an entry of its own.
+// A line a program reads is an entry of its own (breaks are held only while
+// the console's loop reads its next form).
 void remember(const std::string &line, bool at_prompt) {
-    if (at_prompt || entry.empty() || !console_reading_entry) {
+    if (at_prompt || entry.empty() || !breaks_held) {
         entry = line.find_first_not_of(" \t") == std::string::npos ? "" : line;
         if (!entry.empty()) add_history(entry.c_str());
     } else {

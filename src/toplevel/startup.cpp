@@ -1,6 +1,7 @@
-// Program start-up: the module initialisers in their fixed order, the
-// command-line words, the top-level recovery point, the start-up file, and
-// the console loop until its input ends.
+// Program start-up: the command line, the module initialisers in their fixed
+// order, the command-line words, the top-level recovery point, the start-up
+// file, the program the command line names, and the console loop until its
+// input ends.
 #include <cstdio>
 #include <new>
 #include "eval/backtrace.h"
@@ -11,6 +12,7 @@
 #include "reader/reader.h"
 #include "symbols/symbols.h"
 #include "system/system.h"
+#include "toplevel/command_line.h"
 #include "toplevel/toplevel.h"
 
 namespace {
@@ -20,13 +22,13 @@ void streams_start() {
     stream_register(2, Stream::STD_ERR, false, true, "standard error");
 }
 
-std::string initialise(int argc, char **argv) {
-    std::string startup_file = init_modules();
+void initialise(int argc, char **argv, const CommandLine &cl) {
+    init_modules();
     Protected args(NIL);
     for (int i = argc - 1; i >= 0; i--) args.reset(c_cons(c_string(argv[i]), args));
     set_value(intern_cstring("command-line-args"), args);
     set_value(intern_cstring("error-tag"), c_pointer(&top_level_recovery));
-    return startup_file;
+    bind_script_variables(cl);
 }
 
 }  // namespace
@@ -34,6 +36,7 @@ std::string initialise(int argc, char **argv) {
 std::string init_modules() {
     // The cell store, the symbol table with its four constants, the reader's
     // token symbols: in this order, which fixes the oblist's.
+    init_console_loop();
     init_cells();
     init_symbol_table();
     init_reader_tokens();
@@ -48,10 +51,31 @@ std::string init_modules() {
     // Built-ins added to the specified ones register after them all, so
     // every specified <subr:N> keeps its number.
     init_backtrace();
+    init_help();
+    // Built-ins for scripts.
+    init_last_error();
+    init_strings_more();
+    init_lines();
+    init_open_append();
+    init_list_surgery();
+    init_unwind_protect();
+    init_draw_cells();
     return startup_file;
 }
 
 namespace {
+// Output still buffered at the end; output that cannot be written has been
+// reported by then and changes nothing more.
+void flush_at_exit() {
+    for (size_t tries = 0; tries <= streams_count(); tries++) {
+        try {
+            streams_flush_all();
+            return;
+        } catch (const Unwind &) {
+        }
+    }
+}
+
 // What a report that reached the top level had in flight is given back.
 void drop_thrown_value() { c_release(c_protect(take_thrown_value())); }
 
@@ -68,17 +92,19 @@ template <class Stage> void run_stage(Stage stage) {
 }
 
 // The start-up file; false when a report ended it and a script asked that
-// a fatal report end the interpreter.
-bool load_startup_file(const std::string &startup_file) {
+// a fatal report end the interpreter. Before a program (a script or -e
+// forms) the notice of a skipped file ends its line: no prompt follows.
+bool load_startup_file(const std::string &startup_file, const CommandLine &cl) {
+    note_startup_file(startup_file);
     try {
         run_stage([&] {
-            if (!loadfile(startup_file.c_str(), nullptr, 0, 1))
+            if (!loadfile(startup_file.c_str(), nullptr, 0, cl.startup_verbose()))
                 std_err()->write("; cannot read " + startup_file + ", continuing...\n");
             std_err()->flush();
         });
     } catch (const Unwind &) {
         drop_thrown_value();
-        std_err()->write("; skipping files...");
+        std_err()->write(cl.console_follows() ? "; skipping files..." : "; skipping files...\n");
         std_err()->flush();
         // A script run from the start-up file sets *exit-on-fatal*: a report
         // no catch can take (a fatal one) then ends it with status 1.
@@ -101,22 +127,30 @@ int quorvex_main(int argc, char **argv) {
     stack_check_init_current_thread(size_t(48) << 20);
 #endif
     streams_start();
+    CommandLine cl = parse_command_line(argc, argv);
+    if (cl.action != CommandLine::RUN) return answer_without_running(cl);
     install_break_handler();
-    std::string startup_file;
     try {
-        run_stage([&] { startup_file = initialise(argc, argv); });
+        run_stage([&] { initialise(argc, argv, cl); });
         startup_limit_watch(true);
     } catch (const Unwind &) {
         std_out()->write("Intialisation error, exiting...\n");
         streams_flush_all();
         return -1;
     }
-    bool go_on = load_startup_file(startup_file);
+    bool go_on = load_startup_file(choose_startup_file(), cl);
     startup_limit_watch(false);
     if (!go_on) return 1;
+    if (cl.runs_program() || !cl.steps.empty()) {
+        int status = run_program(cl);
+        if (!cl.console_follows()) {
+            flush_at_exit();
+            return status;
+        }
+    }
     for (;;) {
         try {
-            run_stage([] { toploop(std_in(), std_out(), 1); });
+            run_stage([] { toploop(std_in(), std_out(), 1, true); });
             break;
         } catch (const Unwind &) {
             drop_thrown_value();
@@ -124,6 +158,6 @@ int quorvex_main(int argc, char **argv) {
             std_out()->write("back to top level...\n");
         }
     }
-    streams_flush_all();
+    flush_at_exit();
     return 0;
 }

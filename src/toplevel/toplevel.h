@@ -8,14 +8,17 @@
 
 class Stream;
 
+// ---------------------------------------------------------------- break key
+// The flag and the check every walk makes are in cells/report.h; here the
+// handler and what the top level does with a break nothing took.
+extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
+void install_break_handler();
+
 // ---------------------------------------------------------------- stack
 // (the stack check itself is in cells/report.h)
 // Runs f on a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
-// True for an address in the interpreter's stack (a record the evaluator
-// keeps there rather than in a cell).
-bool on_interpreter_stack(const void *p);
 
 // ---------------------------------------------------------------- limits
 // Before anything else runs: standard descriptors 0-2 that are closed are
@@ -42,26 +45,14 @@ struct AuditResult {
 };
 AuditResult audit_cells();
 
-// ---------------------------------------------------------------- break key
-extern volatile sig_atomic_t break_requested;
-extern volatile sig_atomic_t console_waiting, console_interrupted;  // the line editor is waiting
-void install_break_handler();
-bool take_break();  // the next setq asks: was the break key pressed?
-
 // ---------------------------------------------------------------- loops
-extern int reader_line;
-// True while the console's loop waits for the next expression typed (no
-// program runs); false while a program reads the console itself.
-extern bool console_reading_entry;
 void prompt();
 // On a terminal the line editor shows the prompt (without its leading line
 // end, which goes to standard output); false when the console is not one.
 bool console_take_prompt(const std::string &text);
 bool console_is_interactive();
-void toploop(Stream *in, Stream *out, int print_flag);
-// 1 after reading the file to its end, 0 when a file cannot be opened. !
-// a directory is reported ("is a directory"), as is any error in the file.
-int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
+// The prompt and the audit in the loop of reader/load.cpp, before the console runs.
+void init_console_loop();
 // The nine module initialisers in their fixed order; the start-up file name.
 std::string init_modules();
 // The whole interpreter: start-up, start-up file, console loop; the exit status.

@@ -35,8 +35,19 @@ def run(limit, setup, form):
     return p
 
 
+def startup_count():
+    """Cells in use at the first prompt with the library loaded."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "LISPCELLS")}
+    env.update({"LISPGRAPHICS": "offscreen", "LISPINIT": INIT})
+    p = subprocess.run([BIN], input=b"", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, timeout=120)
+    return int(PROMPT.findall(p.stdout)[0])
+
+
 def main():
-    limits = [int(a) for a in sys.argv[2:]] or list(range(4001, 4041))
+    # Forty limits from about 600 cells above what start-up takes, so that
+    # the forms run out of cells part way whatever the library holds.
+    base = startup_count() + 597
+    limits = [int(a) for a in sys.argv[2:]] or list(range(base, base + 40))
     failures = 0
     for name, (setup, form) in PROGRAMS.items():
         bad = []

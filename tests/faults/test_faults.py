@@ -24,6 +24,7 @@ def run(stdin, env=None, timeout=60, args=(), files=None, **kw):
     """Runs the interpreter in a scratch directory holding `files` (name: bytes)."""
     e = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY", "LISPCELLS")}
     e["LISPGRAPHICS"] = "offscreen"
+    e["LISPINIT"] = "init.lsp"  # the scratch directory's, not the library beside the binary
     e.update(env or {})
     with tempfile.TemporaryDirectory() as tmp:
         for name, data in (files or {}).items():
@@ -134,37 +135,131 @@ def read_until(stream, pattern, seconds):
     return buf
 
 
+class Session:
+    """The interpreter on pipes, fed one form at a time."""
+
+    def __init__(self):
+        e = {k: v for k, v in os.environ.items() if k != "LISPINIT"}
+        self.proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, env=e)
+        self.out = read_until(self.proc.stdout, b"> ", 10)
+
+    def send(self, text):
+        self.proc.stdin.write(text.encode() + b"\n")
+        self.proc.stdin.flush()
+
+    def until(self, pattern, seconds=20):
+        self.out += read_until(self.proc.stdout, pattern, seconds)
+        return pattern in self.out
+
+    def form(self, text):  # sends a form and waits for the prompt after it
+        n = len(counts(self.out))
+        self.send(text)
+        return self.prompt_after(n)
+
+    def prompt_after(self, n, seconds=20):  # waits for more than n prompts
+        deadline = time.time() + seconds
+        while len(counts(self.out)) <= n and time.time() < deadline:
+            self.until(b"> ", 0.2)
+        return self.out
+
+    def interrupt(self):
+        self.proc.send_signal(signal.SIGINT)
+
+    def delivered(self, seconds=10):  # polls until no SIGINT is pending for the process
+        bit = 1 << (signal.SIGINT - 1)
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            with open("/proc/%d/status" % self.proc.pid) as f:
+                fields = dict(line.split(":", 1) for line in f if ":" in line)
+            if not (int(fields["SigPnd"], 16) | int(fields["ShdPnd"], 16)) & bit:
+                return True
+            time.sleep(0.01)
+        return False
+
+    def finish(self):
+        self.proc.stdin.close()
+        os.set_blocking(self.proc.stdout.fileno(), True)
+        self.out += self.proc.stdout.read()
+        return self.proc.wait(timeout=30)
+
+
+# Forms that run until the break key stops them. Each first writes "go", so
+# the Ctrl-C comes once the form is running (a Ctrl-C while the top level is
+# still reading the form is dropped).
+BREAK_CASES = [
+    ("a loop with setq", "(do-while t (setq i t))"),
+    ("a loop without setq", "(do-while t 1)"),
+    ("a recursion without setq", "(progn (defun spin (n) (spin n)) (spin 1))"),
+]
+
+
 def test_break_key():
-    e = {k: v for k, v in os.environ.items() if k != "LISPINIT"}
-    proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=e)
-    proc.stdin.write(b"(setq i t)\n")
-    proc.stdin.flush()
-    first = read_until(proc.stdout, b"> t", 10)
-    before = counts(first)
-    proc.stdin.write(b"(do-while t (setq i t))\n")
-    proc.stdin.flush()
-    proc.send_signal(signal.SIGINT)
-    out = read_until(proc.stdout, b"user break", 10)
-    proc.stdin.write(b"i\n(cons 1 2)\n")
-    proc.stdin.close()
-    os.set_blocking(proc.stdout.fileno(), True)
-    out += proc.stdout.read()
-    code = proc.wait(timeout=30)
-    check("Ctrl-C in a loop with setq is the user break", b"user break" in out and b"(1 . 2)" in out, out.decode())
-    after = counts(first + out)
-    check("user break: nothing lost", before and after and after[-1] == before[-1], repr((before, after)))
-    check("user break: status 0", code == 0, str(code))
-    # A loop without setq: the second Ctrl-C ends the interpreter.
-    proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=e)
-    proc.stdin.write(b"(do-while t 1)\n")
-    proc.stdin.flush()
-    read_until(proc.stdout, b"> ", 10)
-    proc.send_signal(signal.SIGINT)
+    for name, form in BREAK_CASES:
+        s = Session()
+        s.form("(setq i 'before)")
+        s.form("(defun spin (n) n)")
+        before = counts(s.out)[-1]
+        s.send('(progn (princ "go") (force-output) %s)' % form)
+        s.until(b"go")
+        s.interrupt()
+        broke = s.until(b"user break")
+        s.form("i")
+        s.form("(defun spin (n) n)")
+        code = s.finish()
+        c = counts(s.out)
+        check("Ctrl-C in %s is the user break" % name, broke and b"> before" in s.out, s.out.decode()[-300:])
+        check("user break in %s: nothing lost" % name, c[-1] == before, repr((before, c)))
+        check("user break in %s: status 0" % name, code == 0, str(code))
+
+
+def test_break_while_printing():
+    # 2^22 leaves: the print waits on the full pipe while the Ctrl-C comes
+    s = Session()
+    s.form("(progn (setq x 1) (setq n 0) (do-while (< n 22) (setq x (cons x x)) (setq n (+ n 1))))")
+    before = counts(s.out)[-1]
+    s.send("x")
+    s.until(b"(((")
+    s.interrupt()
+    broke = s.until(b"user break", 60)
+    s.form("(cons 1 2)")
+    code = s.finish()
+    c = counts(s.out)
+    check("Ctrl-C while printing is the user break", broke and b"(1 . 2)" in s.out, s.out.decode()[-300:])
+    check("user break while printing: nothing lost", c[-1] == before, repr((before, c)))
+    check("user break while printing: status 0", code == 0, str(code))
+
+
+def test_stale_break_is_dropped():
+    # A Ctrl-C nothing took (a program waited for, the top level waiting for
+    # input) does not stop the next form.
+    s = Session()
+    n = len(counts(s.out))
+    s.send('(progn (princ "go") (force-output) (system "sleep" "1") 1)')
+    s.until(b"go")
+    s.interrupt()
+    s.prompt_after(n)
+    s.form("(setq a 5)")
+    s.interrupt()  # at the prompt, waiting for input
+    s.delivered()
+    s.form("(setq b 6)")
+    s.form("(cons a b)")
+    code = s.finish()
+    check("a Ctrl-C nothing took is dropped", b"user break" not in s.out and b"(5 . 6)" in s.out,
+          s.out.decode()[-300:])
+    check("a Ctrl-C nothing took: status 0", code == 0, str(code))
+
+
+def test_second_break_ends_the_interpreter():
+    # a wait for a program never asks for the break: the second Ctrl-C ends it
+    s = Session()
+    s.send('(progn (princ "go") (force-output) (system "sleep" "5"))')
+    s.until(b"go")
     deadline = time.time() + 10
-    while proc.poll() is None and time.time() < deadline:
-        proc.send_signal(signal.SIGINT)
+    while s.proc.poll() is None and time.time() < deadline:
+        s.interrupt()
         time.sleep(0.05)
-    check("a second Ctrl-C ends a loop without setq with status 130", proc.wait(timeout=10) == 130)
+    check("a second Ctrl-C before the first is taken ends with status 130", s.proc.wait(timeout=10) == 130)
 
 
 MiB = 1 << 20
@@ -246,8 +341,10 @@ def test_lisp_cells_refused():
 
 
 def test_startup_needs_more_cells():
-    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "3100", **LIB}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    want = "; reading %s \nQuorvex: start-up needs more cells than LISPCELLS=3100 allows, exiting\n" % LIBRARY
+    grows = b"(setq l nil)\n(do-while t (setq l (cons 1 l)))\n"
+    p = run(b"(cons 1 2)\n", env={"LISPCELLS": "5000", "LISPINIT": "grows.lsp"}, files={"grows.lsp": grows},
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    want = "; reading grows.lsp \nQuorvex: start-up needs more cells than LISPCELLS=5000 allows, exiting\n"
     check("a start-up file cut off by LISPCELLS: one line and status 1",
           p.returncode == 1 and p.stderr.decode() == want and p.stdout == b"",
           "%d %r %r" % (p.returncode, p.stdout, p.stderr))
@@ -261,14 +358,13 @@ def test_startup_needs_more_cells():
 
 
 def test_directory_as_script():
-    p = run(b"", env=LIB, args=["first.lsp", "scripts", "third.lsp"],
-            files={"first.lsp": b"(print 'first)\n", "scripts/inside.lsp": b"(print 'inside)\n",
-                   "third.lsp": b"(print 'third)\n"},
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    check("a directory given as a script is reported and ends the run with status 1",
-          p.returncode == 1 and re.search(rb'is a directory at line \d+: "scripts"', p.stderr) is not None
-          and b"first" in p.stdout and b"third" not in p.stdout and b"inside" not in p.stdout,
-          "%d %r %r" % (p.returncode, p.stdout, p.stderr))
+    for args in (["scripts", "third.lsp"], ["-l", "scripts", "third.lsp"]):
+        p = run(b"", env=LIB, args=args,
+                files={"scripts/inside.lsp": b"(print 'inside)\n", "third.lsp": b"(print 'third)\n"},
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        check("a directory given as %s is one line on stderr and status 1" % " ".join(args[:-1]),
+              p.returncode == 1 and p.stderr == b"quorvex: cannot read scripts: Is a directory\n"
+              and p.stdout == b"", "%d %r %r" % (p.returncode, p.stdout, p.stderr))
 
 
 def test_closed_standard_error():
@@ -317,7 +413,8 @@ def test_end_of_input_after_moving_eof():
 
 
 for t in [test_cell_limit, test_full_disk_on_stdout, test_closed_stdout, test_broken_pipe, test_binary_input,
-          test_startup_file_fails_half_way, test_break_key,
+          test_startup_file_fails_half_way, test_break_key, test_break_while_printing,
+          test_stale_break_is_dropped, test_second_break_ends_the_interpreter,
           test_closed_streams_give_back_their_memory, test_cell_limit_follows_address_space_limit,
           test_heap_failure_outside_the_pool, test_runaway_recursion_within_limits, test_lisp_cells_refused,
           test_startup_needs_more_cells, test_directory_as_script, test_closed_standard_error,

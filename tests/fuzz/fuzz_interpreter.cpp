@@ -342,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         CellLimit limit(free_cells_asked(input));
         for (;;) {
             try {
-                toploop(std_in(), std_out(), 1);
+                toploop(std_in(), std_out(), 1, true);
                 break;
             } catch (const Unwind &) {
                 c_release(c_protect(take_thrown_value()));

@@ -55,6 +55,7 @@ forms += ["(setq soak-build nil soak-nest nil)\n", "(setq soak-build nil)\n", "(
 
 with tempfile.TemporaryDirectory() as tmp:
     env = {k: v for k, v in os.environ.items() if k != "LISPINIT"}
+    env["LISPINIT"] = "init.lsp"  # none in the scratch directory: the bare interpreter
     proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             cwd=tmp, env=env)
     out, err = proc.communicate("".join(forms).encode(), timeout=1800)

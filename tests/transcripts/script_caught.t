@@ -11,9 +11,8 @@
 (exit 3)
 (print 'not-reached)
 @end
-@args careful.lsp last.lsp
+@args -l careful.lsp last.lsp
 @startup
-; reading init.lsp 
 Quorvex: *****  not PAIR for CAR at line 1: oops
 oops
 still-running

@@ -1,13 +1,19 @@
-## no FILE before --: the console runs as usual, with every word in command-line-args
+## no script and no -e: the console runs as usual after the -l files, with
+## every word in command-line-args; *script-args* and *script-name* are nil
 @env QUORVEX_LIB=$SRC/init.lsp
 @file init.lsp
 (load (getenv "QUORVEX_LIB") :verbose nil)
 @end
-@args -- a b
+@file lib.lsp
+(setq from-lib 'loaded)
+@end
+@args -l lib.lsp
 @startup
 ; reading init.lsp 
 @end
 > (cdr command-line-args)
-("--" "a" "b")
-> (if (member "a" command-line-args) 'yes 'no)
-yes
+("-l" "lib.lsp")
+> from-lib
+loaded
+> (list *script-name* *script-args*)
+( nil   nil )

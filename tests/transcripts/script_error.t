@@ -1,4 +1,4 @@
-## an error report in a script stops it and the files after it: status 1
+## an error report in a -l file stops it and everything after it: status 1
 @env QUORVEX_LIB=$SRC/init.lsp
 @file init.lsp
 (load (getenv "QUORVEX_LIB") :verbose nil)
@@ -11,9 +11,8 @@
 @file never.lsp
 (print 'never)
 @end
-@args bad.lsp never.lsp
+@args -l bad.lsp never.lsp
 @startup
-; reading init.lsp 
 before
 Quorvex: *****  not PAIR for CAR at line 2: oops
 @end

@@ -10,9 +10,7 @@
 @end
 @args bad.lsp
 @startup
-; reading init.lsp 
 before
 Quorvex: ***** unexpected ) at line 2
-; skipping files...
 @end
 @status 1

@@ -1,4 +1,4 @@
-## a file that cannot be read: a notice on the error stream and status 1
+## a file that cannot be read: one line naming it and why, and status 1
 @env QUORVEX_LIB=$SRC/init.lsp
 @file init.lsp
 (load (getenv "QUORVEX_LIB") :verbose nil)
@@ -9,10 +9,9 @@
 @file third.lsp
 (print 'third)
 @end
-@args first.lsp missing.lsp third.lsp
+@args -l first.lsp -l missing.lsp third.lsp
 @startup
-; reading init.lsp 
 first
-; cannot read missing.lsp
+quorvex: cannot read missing.lsp: No such file or directory
 @end
 @status 1

@@ -1,5 +1,6 @@
-## quorvex FILE FILE -- ARG: both files are loaded in order, silently, then status 0
-## (init.lsp here loads the standard library quietly, so the only notice is its own)
+## quorvex -l FILE SCRIPT ARG ...: the file, then the script, silently, then status 0
+## (init.lsp here loads the standard library quietly; a script leaves out the
+## start-up file's "; reading" line)
 @env QUORVEX_LIB=$SRC/init.lsp
 @file init.lsp
 (load (getenv "QUORVEX_LIB") :verbose nil)
@@ -12,16 +13,17 @@
 @file two.lsp
 (greet "world")
 (print words)
-(print (cdr (member "--" words)))
+(print *script-args*)
+(print *script-name*)
 (load (getenv "QUORVEX_LIB") :verbose nil)
 (print 'loading-the-library-again-runs-nothing)
 @end
-@args one.lsp two.lsp -- a b
+@args -l one.lsp two.lsp a -l b
 @startup
-; reading init.lsp 
 hello, world
-("one.lsp" "two.lsp" "--" "a" "b")
-("a" "b")
+("-l" "one.lsp" "two.lsp" "a" "-l" "b")
+("a" "-l" "b")
+"two.lsp"
 loading-the-library-again-runs-nothing
 @end
 @status 0
