@@ -70,15 +70,17 @@ inline Cell *call_value(Cell *f, Cell *args) {
     switch (f->type) {
     case SUBR: return apply_owned(f, evlis(args));
     case FSUBR: return apply(f, args);
-    case PAIR:
-        if (f->car == sym_lambdaq) return apply(f, args);
+    case PAIR: {
+        CodeStep keep(f);  // a lambda expression of the form: kept while its arguments and body run
+        if (f->car == sym_lambdaq) return keep.give_back(apply(f, args));
         if (f->car == sym_macro) {
             Protected e(apply(f, args));
             Protected r(eval(e));
             e.drop();
-            return r.give();
+            return keep.give_back(r.give());
         }
-        return apply_owned(f, evlis(args));
+        return keep.give_back(apply_owned(f, evlis(args)));
+    }
     default: return nullptr;
     }
 }

@@ -107,6 +107,23 @@ struct CodeStep : GuardLink {
     [[gnu::noinline]] Cell *give_back_last(Cell *v);
 };
 
+// Keeps a symbol named by running code (count up and down, as c_protect
+// and c_release would); anything else is left alone.
+struct SymbolKept : GuardLink {
+    Cell *p = NIL;
+    [[gnu::always_inline]] explicit SymbolKept(Cell *c) : GuardLink(&p) {
+        if (c->type == SYMBOL) {
+            c->count++;
+            p = c;
+        }
+    }
+    [[gnu::always_inline]] ~SymbolKept() {
+        if (p != NIL && --p->count == 0) release_walk(p);
+    }
+    SymbolKept(const SymbolKept &) = delete;
+    SymbolKept &operator=(const SymbolKept &) = delete;
+};
+
 // CodeWalk keeps the list it walks (its root) and, after each step, asks
 // whether the pair it stands on is still part of that list. Without a move
 // nothing reachable from a kept cell can be freed, so the answer is one
@@ -219,10 +236,14 @@ Cell *fsubr_cond(Cell *args);
 // value again and giving the guard's count back). held by the symbol; !
 Cell *fsubr_setq(Cell *args);
 [[noreturn]] void report_user_break();  // ! "user break"
+// The name is read before the value runs (the value may change the form
+// that names it) and a symbol is kept meanwhile.
 [[gnu::always_inline]] inline Cell *setq_inline(Cell *args) {
+    Cell *symbol = args->type == PAIR ? args->car : NIL;  // NIL: arg2 reports first
+    SymbolKept name(symbol);
     Protected v(eval(arg2(args)));
     if (take_break()) report_user_break();
-    Cell *symbol = arg1(args);
+    if (symbol == NIL) symbol = arg1(args);
     if (symbol->type != SYMBOL) refuse_set_value(symbol);
     Cell *value = v.p;
     v.p = NIL;

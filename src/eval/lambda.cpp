@@ -139,25 +139,23 @@ void savelis(SaveList &saved, Cell *lambda_list) {
 namespace {
 // Binds the parameters, runs the body and puts the old values back. The
 // body's value is kept by r, so the caller gives back what it holds first.
-// rest is the lambda expression's (lambda-list . body), kept while the
-// default forms run; the body is read from it after them.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *fn, Cell *rest, Cell *args) {
-    CodeStep code(rest);
-    Cell *lambda_list = CAR(rest);  // a malformed lambda reports on its list first
+// The lambda is kept by the caller; its body is read after the default
+// forms ran, which may have changed it.
+[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *fn, Cell *lambda, Cell *args) {
+    Cell *lambda_list = CAR(CDR(lambda));  // a malformed lambda reports on its list first
     SaveList saved;
     saved.fn = fn;
     saved.args = args;
     savelis(saved, lambda_list);
     setlis(lambda_list, args);
-    r.reset(progn_inline(CDR(rest)));
-    code.let_go();
+    r.reset(progn_inline(CDR(CDR(lambda))));  // read after the default forms ran
     saved.give_back(false);
 }
 }  // namespace
 
 Cell *applylambda(Cell *lambda, Cell *args) {
     Protected r(NIL);
-    bind_run_restore(r, lambda, CDR(lambda), args);
+    bind_run_restore(r, lambda, lambda, args);
     return r.give();
 }
 
@@ -352,7 +350,7 @@ namespace {
     } else {
         Owned l(evlis_inline(args));
         if (trace_flag) trace_apply(v, l);  // an argument switched it on
-        bind_run_restore(r, f, CDR(v), l);
+        bind_run_restore(r, f, v, l);
         l.drop_list();
     }
     pv.drop();

@@ -108,6 +108,9 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
         out = x->cdr->car;
         return true;
     }
+    // An unbound name goes to the built-in's path, which reports it after
+    // counting the arguments before it, as evaluating them in turn does.
+    if (is_identifier(x) && x->car == &unbound_cell) return false;
     out = eval_atom(x);
     return true;
 }
