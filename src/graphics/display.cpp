@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "graphics/display_keys.h"
+#include "graphics/display_x11.h"
 #include "graphics/input.h"
 #include "graphics/screen.h"
 
@@ -74,6 +75,7 @@ void destroy_window() {
 bool create_window() {
     if (!sdl_load()) return false;  // no window library: the screen stays off-screen
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the interpreter's
+    display_x11_guard();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     int sw = screen_width(), sh = screen_height(), z = initial_zoom(sw, sh);
     w.win = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sw * z, sh * z,
@@ -201,6 +203,7 @@ void display_pump() {
     if (!w.win) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    if (display_x11_window_lost()) w.close_requested = true;  // destroyed from outside: as closed
     input_feed_shift(shift_flags());
     w.last_service = ticks_ms();
     if (screen_is_open() && (w.needs_paint || w.shown != screen_generation())) paint();

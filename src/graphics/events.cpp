@@ -66,9 +66,17 @@ bool key_poll(EventRecord &ev) {
 // break key end a wait that nothing else would.
 void wait_a_little() {
     input_idle(IDLE_MS);
-    if (display_close_requested()) graphics_close_if_open();
     if (take_break()) lisp_error("user break", NIL);
 }
+
+// Keys are taken from the terminal only while getevent polls it; on every
+// way out the terminal is given back in the mode the line editor expects.
+struct TerminalLent {
+    TerminalLent() = default;
+    TerminalLent(const TerminalLent &) = delete;
+    TerminalLent &operator=(const TerminalLent &) = delete;
+    ~TerminalLent() { input_terminal_restore(); }
+};
 
 const char *head_name(int16_t kind) {
     switch (kind) {
@@ -88,7 +96,9 @@ const char *head_name(int16_t kind) {
 Cell *subr_getevent(Cell *args) {
     int16_t nowait = args != NIL ? cir(arg1(args)) : 0;
     EventRecord ev;
+    TerminalLent terminal;
     for (;;) {
+        graphics_check_close();  // the window's close button is a break
         if (mouse_poll(ev) || auxiliary_poll(ev) || key_poll(ev)) break;
         if (nowait != 0) {
             ev.kind = EV_TIMEOUT;

@@ -1,6 +1,5 @@
 // Opening and closing graphics mode, the conversion factors fixed at
-// opening, saving the screen as a PNG, and keeping the window alive while
-// the console waits.
+// opening, and saving the screen as a PNG.
 #include <string>
 
 #include "graphics/display.h"
@@ -77,13 +76,4 @@ Cell *subr_graphsave(Cell *args) {
     require_open("graphsave", args);
     if (!screen_save_png(path.c_str())) lisp_error("graphsave: cannot write", name);
     return &t_cell;
-}
-
-void graphics_console_wait(int fd) {
-    input_terminal_restore();
-    if (!gfx.open || !display_has_window()) return;
-    display_pump();
-    while (display_has_window() && !display_wait_readable(fd, 100)) {
-        if (display_close_requested()) graphics_close_if_open();
-    }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphics/display.h"
+#include "graphics/graphics.h"
 #include "graphics/screen.h"
 #include "printer/printer.h"
 
@@ -31,7 +32,10 @@ void require_open(const char *who, Cell *args) {
     lisp_error(msg.c_str(), args);
 }
 
-void drawn() { display_present_if_due(); }
+void drawn() {
+    display_present_if_due();
+    graphics_check_close();
+}
 
 Cell *fix_pair(int16_t car, int16_t cdr) {
     Protected pair(NIL);

@@ -33,7 +33,8 @@ int16_t field_y_of(int py);
 bool graphics_ready();  // the flag is 1 and the screen is open
 // Reports "<who>: graphics mode is closed" with args when it is not open. !
 void require_open(const char *who, Cell *args);
-// After drawing: lets the window repaint when a frame is due.
+// After drawing: lets the window repaint when a frame is due; a close
+// button pressed meanwhile is a break. !
 void drawn();
 
 Cell *fix_pair(int16_t car, int16_t cdr);            // temp; !

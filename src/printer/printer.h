@@ -48,6 +48,9 @@ public:
     // The console's line source when standard input is a terminal (line
     // editor); otherwise bytes are read straight from the descriptor.
     static bool (*console_line)(std::string &line);
+    // At the console's line editor: forgets what is left of the line typed
+    // (after an error). Input from a pipe or a file goes on untouched.
+    void drop_typed_line();
     std::string *sink = nullptr;  // a MEMORY stream writes here
     // Reads come from this text instead of the descriptor (tests, fuzzing).
     void set_source(std::string_view text);

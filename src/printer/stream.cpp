@@ -148,6 +148,14 @@ bool Stream::fill() {
     }
 }
 
+void Stream::drop_typed_line() {
+    if (kind != STD_IN || !console_line || source || !isatty(fdesc)) return;
+    console_pending.clear();
+    console_pos = 0;
+    in_pos = in_len = 0;
+    pushback = -1;
+}
+
 int Stream::getc_slow() {
     check_open();
     if (pushback >= 0) {

@@ -1,68 +1,122 @@
 // The console on a terminal: a line editor with history and completion of
 // symbol names. The prompt is handed to the editor; what a pipe sees is
 // unchanged, since none of this runs unless standard input is a terminal.
+// The editor works in a UTF-8 locale while it reads a line, and only then,
+// so evaluation sees the same locale at the console as on a pipe.
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include <editline/readline.h>
-#include "printer/printer.h"
-#include <csignal>
 #include "graphics/graphics.h"
+#include "printer/printer.h"
 #include "symbols/symbols.h"
+#include "toplevel/console_keys.h"
+#include "toplevel/console_text.h"
 #include "toplevel/toplevel.h"
 
 namespace {
 std::string pending_prompt;  // "N> " until the editor shows it
 std::string history_path;
+std::string entry;  // the expression typed since the last prompt, as one history entry
 bool started = false;
 
-// Symbol names of the oblist that begin with the text typed so far.
-char *complete_symbol(const char *text, int state) {
-    static int bucket;
-    static Cell *entry;
-    static size_t len;
-    if (state == 0) {
-        bucket = 0;
-        entry = oblist[0];
-        len = strlen(text);
+// ---------------------------------------------------------------- locale
+// The user's locale when it is a UTF-8 one, else any UTF-8 locale there is;
+// empty when there is none (the console then reads as a pipe does).
+const std::string &editor_locale() {
+    static std::string name;
+    static bool looked = false;
+    if (looked) return name;
+    looked = true;
+    std::string saved = setlocale(LC_CTYPE, nullptr);
+    const char *tries[] = {"", "C.UTF-8", "C.utf8", "en_US.UTF-8"};
+    for (const char *t : tries) {
+        const char *got = setlocale(LC_CTYPE, t);
+        if (got && strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+            name = got;
+            break;
+        }
     }
-    while (bucket < OBLIST_BUCKETS) {
-        while (entry != NIL) {
+    setlocale(LC_CTYPE, saved.c_str());
+    return name;
+}
+
+struct EditorLocale {
+    std::string saved = setlocale(LC_CTYPE, nullptr);
+    EditorLocale() { setlocale(LC_CTYPE, editor_locale().c_str()); }
+    EditorLocale(const EditorLocale &) = delete;
+    EditorLocale &operator=(const EditorLocale &) = delete;
+    ~EditorLocale() { setlocale(LC_CTYPE, saved.c_str()); }
+};
+
+// ---------------------------------------------------------------- completion
+// Symbol names of the oblist that begin with the bytes typed so far, as the
+// editor holds them.
+std::vector<std::string> symbols_beginning(const std::string &typed) {
+    std::vector<std::string> found;
+    for (int bucket = 0; bucket < OBLIST_BUCKETS; bucket++) {
+        for (Cell *entry = oblist[bucket]; entry != NIL; entry = entry->cdr) {
             Cell *s = entry->car;
-            entry = entry->cdr;
             if (!is_identifier(s)) continue;
             Cell *name = get_property(s, &pname_cell);
             if (!is_string(name)) continue;
             std::string t = string_text(name);
-            if (t.compare(0, len, text) == 0) return strdup(t.c_str());
+            if (t.compare(0, typed.size(), typed) == 0) found.push_back(editor_text(t));
         }
-        if (++bucket < OBLIST_BUCKETS) entry = oblist[bucket];
     }
-    return nullptr;
+    return found;
 }
 
+// The editor's list: what replaces the word (the matches' common beginning,
+// ending on a whole character), then every match; allocated with malloc, as
+// the editor frees it.
 char **completion(const char *text, int, int) {
     rl_attempted_completion_over = 1;  // symbol names only, no file names
-    return rl_completion_matches(text, complete_symbol);
+    std::vector<std::string> found = symbols_beginning(typed_bytes(text));
+    if (found.empty()) return nullptr;
+    size_t common = found[0].size();
+    for (const std::string &f : found) common = std::min(common, common_prefix(found[0], f));
+    auto **list = static_cast<char **>(calloc(found.size() + 2, sizeof(char *)));
+    if (!list) return nullptr;
+    list[0] = strdup(found[0].substr(0, common).c_str());
+    for (size_t i = 0; i < found.size(); i++) list[i + 1] = strdup(found[i].c_str());
+    return list;
 }
 
-// Reads the terminal for the editor; a Ctrl-C ends the line being edited.
-int editor_getc(FILE *) {
-    for (;;) {
-        unsigned char c;
-        ssize_t n = read(0, &c, 1);
-        if (n == 1) return c;
-        if (n < 0 && errno == EINTR) {
-            if (console_interrupted) return EOF;
-            continue;
+// ---------------------------------------------------------------- history
+void save_history() {
+    if (!history_path.empty()) write_history(history_path.c_str());
+}
+
+// A line typed at the prompt begins an entry; a line that continues an
+// unfinished expression joins it, so the whole expression is recalled as one.
+// A line a program reads is an entry of its own (breaks are held only while
+// the console's loop reads its next form).
+void remember(const std::string &line, bool at_prompt) {
+    if (at_prompt || entry.empty() || !breaks_held) {
+        entry = line.find_first_not_of(" \t") == std::string::npos ? "" : line;
+        if (!entry.empty()) add_history(entry.c_str());
+    } else {
+        entry += "\n" + line;
+        if (history_length > 0) {
+            if (HIST_ENTRY *last = remove_history(history_length - 1)) {
+                free(const_cast<char *>(last->line));  // the editor's copies, both from malloc
+                free(last);
+            }
         }
-        return EOF;
+        add_history(entry.c_str());
     }
+    if (!entry.empty()) save_history();
 }
 
+// ---------------------------------------------------------------- the editor
 void start_editor() {
     started = true;
     rl_readline_name = "quorvex";
@@ -70,6 +124,7 @@ void start_editor() {
     rl_getc_function = editor_getc;
     rl_attempted_completion_function = completion;
     rl_basic_word_break_characters = (char *)" \t\n\"'`();,@#";
+    editor_keys_start();
     if (const char *home = getenv("HOME")) {
         history_path = std::string(home) + "/.quorvex_history";
         read_history(history_path.c_str());
@@ -77,35 +132,42 @@ void start_editor() {
 }
 
 // One line from the editor, with its line end; false at the end of input
-// (Ctrl-D at an empty line).
+// (Ctrl-D at an empty line). ! "user break" when the window's close button
+// ends a line a program waits for
 bool editor_line(std::string &line) {
+    EditorLocale utf8;
     if (!started) start_editor();
-    for (;;) {
-        std::string shown = pending_prompt.empty() ? "   " : pending_prompt;
-        pending_prompt.clear();
-        errno = 0;
-        graphics_console_wait(0);  // the terminal in line mode, the window kept alive
-        console_waiting = 1;
-        char *text = readline(shown.c_str());
-        console_waiting = 0;
-        if (console_interrupted) {  // Ctrl-C at the prompt: the input so far is dropped
-            console_interrupted = 0;
-            free(text);
-            fputs("\n", stdout);
-            fflush(stdout);
-            throw Unwind{4, &top_level_recovery};
-        }
-        if (!text) return false;
-        line = text;
-        if (*text) {
-            add_history(text);
-            if (!history_path.empty()) write_history(history_path.c_str());
-        }
+    bool at_prompt = !pending_prompt.empty();
+    std::string shown = at_prompt ? pending_prompt : "   ";
+    pending_prompt.clear();
+    errno = 0;
+    if (graphics_console_poll(0, 0) < 0) graphics_close_break();  // terminal in line mode, window alive
+    editor_keys_new_line();
+    console_waiting = 1;
+    char *text = readline(shown.c_str());
+    console_waiting = 0;
+    if (console_interrupted || editor_keys_take_window_break()) {  // the input so far is dropped
+        bool interrupted = console_interrupted;
+        console_interrupted = 0;
+        editor_keys_drop();
+        entry.clear();
         free(text);
-        line += '\n';
-        break_requested = 0;  // a Ctrl-C while typing is not a break
-        return true;
+        fputs("\n", stdout);
+        fflush(stdout);
+        if (!interrupted) graphics_close_break();
+        throw Unwind{4, &top_level_recovery};
     }
+    if (!text) {  // the shell's prompt begins on a line of its own
+        std_out()->write("\n");
+        std_out()->flush();
+        return false;
+    }
+    std::string typed = text;
+    free(text);
+    remember(typed, at_prompt);
+    line = typed_bytes(typed) + '\n';
+    break_requested = 0;  // a Ctrl-C while typing is not a break
+    return true;
 }
 }  // namespace
 
@@ -116,9 +178,10 @@ bool console_is_interactive() {
     return yes;
 }
 
-// The prompt goes to the editor when the console is a terminal.
+// The prompt goes to the editor when the console is a terminal whose bytes
+// the editor can keep.
 bool console_take_prompt(const std::string &text) {
-    if (!console_is_interactive()) return false;
+    if (!console_is_interactive() || editor_locale().empty()) return false;
     Stream::console_line = editor_line;
     std_out()->write("\n");
     std_out()->flush();

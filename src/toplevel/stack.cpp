@@ -137,10 +137,12 @@ int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes) {
         return f(arg);
     }
     pthread_attr_destroy(&attr);
-    // Ctrl-C must interrupt the interpreter's own reads, so only its thread takes it.
+    // Ctrl-C and the continue after Ctrl-Z must interrupt the interpreter's
+    // own waits, so only its thread takes them.
     sigset_t interrupt;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
+    sigaddset(&interrupt, SIGCONT);
     pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
     pthread_join(tid, nullptr);
     return job.result;

@@ -154,6 +154,7 @@ int quorvex_main(int argc, char **argv) {
             break;
         } catch (const Unwind &) {
             drop_thrown_value();
+            std_in()->drop_typed_line();
             std_out()->write("back to top level...\n");
         }
     }

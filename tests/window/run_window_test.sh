@@ -3,7 +3,7 @@
 # xdotool.  Builds the test from the graphics layer alone, so it does not need
 # the rest of the interpreter.  Exits 0 with "skipped" when Xvfb or xdotool is
 # missing.  Given a build directory, also drives getevent through that
-# build's interpreter.
+# build's interpreter, and the console with a window open and closed (tmux).
 # Usage: tests/window/run_window_test.sh [build-dir] [display-number]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +32,7 @@ sources=$(ls "$g"/screen*.cpp "$g"/font*.cpp "$g"/png*.cpp "$g"/display*.cpp "$g
 # shellcheck disable=SC2086
 ${CXX:-g++} -std=c++20 -Wall -Wextra ${CXXFLAGS:-} -I"$root/src" $sources "$here/window_test.cpp" \
   $(pkg-config --cflags --libs sdl2 libpng x11) -lgtest -lgtest_main -pthread -ldl -o "$work/window_test"
+${CXX:-g++} -std=c++20 -Wall -Wextra "$here/close_button.cpp" $(pkg-config --cflags --libs x11) -o "$work/close_button"
 
 Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -56,4 +57,5 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$work/window_test" --gtest_brief=0
 if [ -n "$build" ]; then
   python3 "$here/getevent_test.py" "$build/quorvex"
+  python3 "$here/console_window_test.py" "$build/quorvex" "$work/close_button" "$root/init.lsp"
 fi
