@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <vector>
 #include "cells/cells.h"
-#include "cells/report.h"
 #include "cells/report.h"
 #include "symbols/symbols.h"
 
@@ -130,6 +130,77 @@ void make_constant(const char *text, Cell *cell, Cell *value) {
     cell->cdr = c_protect(c_cons(c_cons(&pname_cell, c_chunk(text)), NIL));
 }
 
+uint32_t oblist_edits = 0;
+uint32_t print_names_changed = 0;
+
+namespace {
+bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text, "nil") == 0; }
+
+// An index beside the oblist, so that interning takes one look-up whatever
+// the number of symbols: for each bucket and print name, the first
+// identifier of that bucket with that name, as the scan below finds it. The
+// buckets and their order stay as they are ((oblist), rdpsym and the
+// pattern hook see them). Pushing a symbol keeps the index; any other change
+// that could change what the scan finds (an edit of a bucket, a print name
+// changed by put or remprop, a cell changed in place by move or list
+// surgery) makes it build itself again at the next look-up.
+class NameIndex {
+public:
+    Cell *find(int bucket, Cell *name) {
+        if (stale()) rebuild();
+        auto it = first.find(key(bucket, name));
+        return it == first.end() ? nullptr : it->second;
+    }
+    void pushed(int bucket, Cell *symbol) {  // symbol is now the first of its name in the bucket
+        if (stale()) return;  // rebuilt at the next look-up
+        Cell *name = get_property(symbol, &pname_cell);
+        if (is_string(name)) first[key(bucket, name)] = symbol;
+    }
+
+private:
+    std::unordered_map<std::string, Cell *> first;
+    bool built = false;
+    uint32_t at_replaced = 0, at_edits = 0, at_names = 0;
+
+    bool stale() const {
+        return !built || at_replaced != cells_replaced || at_edits != oblist_edits ||
+               at_names != print_names_changed;
+    }
+    static std::string key(int bucket, Cell *name) {
+        std::string k = string_text(name);
+        k.push_back(char(bucket & 0xff));
+        k.push_back(char(bucket >> 8));
+        return k;
+    }
+    void rebuild() {
+        first.clear();
+        for (int b = 0; b < OBLIST_BUCKETS; b++) {
+            for (Cell *p = oblist[b]; p != NIL; p = p->cdr) {
+                Cell *s = p->car;
+                if (!is_identifier(s)) continue;  // `move` may have changed an entry
+                Cell *name = get_property(s, &pname_cell);
+                if (is_string(name)) first.emplace(key(b, name), s);  // the first one stays
+            }
+        }
+        built = true;
+        at_replaced = cells_replaced;
+        at_edits = oblist_edits;
+        at_names = print_names_changed;
+    }
+};
+NameIndex name_index;
+
+// The scan the index stands for, for a name that is not a string.
+Cell *scan_bucket(int bucket, Cell *name) {
+    for (Cell *p = oblist[bucket]; p != NIL; p = p->cdr) {
+        Cell *s = p->car;
+        if (!is_identifier(s)) continue;
+        if (equal_cells(get_property(s, &pname_cell), name)) return s;
+    }
+    return nullptr;
+}
+}  // namespace
+
 namespace {
 // The symbol and its print-name entry, in three cells already taken.
 Cell *symbol_in(Cell **cells, Cell *name) {
@@ -162,6 +233,7 @@ Cell *make_symbol(Cell *name) {
 void oblist_add(Cell *symbol) {
     Cell *pair = c_newcell();
     push_on_bucket_in(pair, bucket_of(symbol_name(symbol)), symbol);
+    oblist_edits++;
 }
 
 Cell *oblist_push(Cell *name, Cell *key) {
@@ -171,27 +243,23 @@ Cell *oblist_push(Cell *name, Cell *key) {
     c_newcells(cells, 4);
     Cell *s = symbol_in(cells, name);
     push_on_bucket_in(cells[3], b, s);
+    try {
+        name_index.pushed(b, s);
+    } catch (const std::bad_alloc &) {
+        oblist_edits++;  // the index builds itself again when it can
+    }
     return s;
 }
-
-namespace {
-bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text, "nil") == 0; }
-}  // namespace
 
 Cell *intern_in_bucket(Cell *name, Cell *key) {
     if (is_nil_name(name)) return NIL;
     if (is_identifier(name)) return name;
-    const bool short_name = name->type == STRING;
-    for (Cell *p = oblist[bucket_of(key)]; p != NIL; p = p->cdr) {
-        Cell *s = p->car;
-        if (!is_identifier(s)) continue;  // `move` may have changed an entry
-        Cell *pn = get_property(s, &pname_cell);
-        if (short_name && pn != NIL && pn->type == STRING) {
-            // equal_cells of two short strings: their text areas are padded with zeros
-            if (__builtin_memcmp(pn->text, name->text, 8) == 0) return s;
-            continue;
-        }
-        if (equal_cells(pn, name)) return s;
+    int b = bucket_of(key);
+    try {
+        Cell *s = is_string(name) ? name_index.find(b, name) : scan_bucket(b, name);
+        if (s) return s;
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
     }
     return oblist_push(name, key);
 }

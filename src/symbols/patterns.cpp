@@ -94,6 +94,7 @@ Cell *subr_inpsym(Cell *args) {
     int b = bucket_of(lookup);
     if (prev == NIL) oblist[b] = entry->cdr;
     else prev->cdr = entry->cdr;
+    oblist_edits++;
     entry->cdr = NIL;
     Cell *name = c_protect(get_property(entry->car, &pname_cell));
     c_release(entry);

@@ -15,6 +15,7 @@ Cell *put_property(Cell *object, Cell *key, Cell *value) {
             Cell *old = entry->cdr;
             entry->cdr = c_protect(value);
             c_release(old);
+            if (key == &pname_cell) print_names_changed++;
             return value;
         }
     }
@@ -22,6 +23,7 @@ Cell *put_property(Cell *object, Cell *key, Cell *value) {
     Cell *cells[2];
     c_newcells(cells, 2);
     put_property_in(cells, object, key, value);
+    if (key == &pname_cell) print_names_changed++;  // a symbol made here has no index entry yet
     return value;
 }
 
@@ -51,6 +53,7 @@ Cell *remove_property(Cell *object, Cell *key) {
         if (p->car->car != key) continue;
         if (prev == NIL) object->cdr = p->cdr;
         else prev->cdr = p->cdr;
+        if (key == &pname_cell) print_names_changed++;
         p->cdr = NIL;
         Cell *value = c_protect(p->car->cdr);
         c_release(p);

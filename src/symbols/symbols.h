@@ -18,6 +18,11 @@ void init_symbols();       // the module's built-ins and held symbols
 int hash_text(std::string_view text);  // first 7 characters; may be negative
 int hash_object(Cell *x);              // the result of `hash`; may be negative
 int bucket_of(Cell *key);              // hash_object mapped into 0..256
+// Raised by every change of the oblist's buckets other than pushing a new
+// symbol, and by every change of a print name, so the index that makes
+// interning one look-up builds itself again.
+extern uint32_t oblist_edits;
+extern uint32_t print_names_changed;
 
 // ---------------------------------------------------------------- interning
 void make_constant(const char *text, Cell *cell, Cell *value);

@@ -223,6 +223,7 @@ void restore() {
         for (size_t k = buckets[i].size(); k-- > 0;) list = c_cons(saved[buckets[i][k]].symbol, list);
         store(&oblist[i], list);
     }
+    oblist_edits++;  // the buckets were put back by hand
     trace_flag = trace_depth = extensions_flag = 0;
     current_output = std_out();
     reader_input = std_in();
