@@ -15,7 +15,7 @@ Cell *param_symbol(Cell *spec) { return spec->type == PAIR ? spec->car : spec; }
 }  // namespace
 
 // A default form may change the lambda list it stands in: the pair the walk
-// stands on and the specification are kept while it runs, and the symbol is
+// stands on and the parameter entry are kept while it runs, and the symbol is
 // read again after it.
 void setlis(Cell *lambda_list, Cell *args) {
     bool optional = false;
