@@ -22,7 +22,7 @@ cmake --build build-san -j"$jobs"
 step "reference-count audit over the transcripts, the soak, the call shapes and count invariance"
 cmake -S . -B build-audit -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_AUDIT=ON >/dev/null
 cmake --build build-audit -j"$jobs"
-(cd build-audit && ctest -j"$jobs" -R 'transcript|soak|calls|limits|invariance' --output-on-failure)
+(cd build-audit && ctest -j"$jobs" -R 'transcript|soak|calls|limits|invariance|faults' --output-on-failure)
 
 if [ -x tests/window/run_window_test.sh ]; then
   step "window test under Xvfb"
