@@ -1,9 +1,9 @@
 // Cell surgery behind `move`: copying one cell's contents into another,
 // testing reachability through pairs, and replacing a cell in place.
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 #include "cells/cells.h"
+#include "cells/reach.h"
 #include "cells/report.h"
 
 void c_copycell(Cell *dst, Cell *src) {
@@ -63,37 +63,11 @@ Cell *copy_chain_tail(Cell *src) {
 }
 }  // namespace
 
-namespace {
-// Whether a can be reached from b through pairs and the values of
-// the symbols met (each cell looked at once). Giving a b's contents would
-// then make a cycle, which reference counts can never reclaim, and which
-// would send every walk of the structure round for ever.
-bool reachable_for_move(Cell *a, Cell *b) {
-    std::unordered_set<Cell *> seen;
-    std::vector<Cell *> todo{b};
-    while (!todo.empty()) {
-        Cell *p = todo.back();
-        todo.pop_back();
-        while (p != NIL) {
-            if (p == a) return true;
-            if (p->type != PAIR && p->type != SYMBOL) break;
-            if (!seen.insert(p).second) break;
-            if (p->type == SYMBOL) {  // through its value; the property list is data of its own
-                p = p->car;
-                continue;
-            }
-            todo.push_back(p->car);
-            p = p->cdr;
-        }
-    }
-    return false;
-}
-}  // namespace
-
 Cell *c_replace(Cell *a, Cell *b) {
     if (a == NIL || b == NIL) fatal_error("can't replace cell with NIL in c_replace");
     if (a == b) return a;
-    if (c_occurs(a, b) || reachable_for_move(a, b)) lisp_error("circular structure in c_replace", c_cons(a, b));
+    // a's property list is data of its own: a cycle through it is not searched
+    if (c_occurs(a, b) || CellReach(b, false).has(a)) lisp_error("circular structure in c_replace", c_cons(a, b));
     if (b->type > CHAIN) fatal_error("unknown Cell type passed to c_copycell");
     // Moving into a constant would change t, pname, unbound or a defconstant.
     if (a->type == CONSTANT) lisp_error("cannot move into a constant", a);

@@ -3,37 +3,18 @@
 // counts can never reclaim one, and every walk of it would go round for
 // ever, so a change that would make one is refused before anything changes.
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
+#include "cells/reach.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "symbols/symbols.h"
 
 namespace {
-// The cells reachable from x through pairs and through the values and
-// property lists of the symbols met, each looked at once.
-struct Reach {
-    std::unordered_set<Cell *> seen;
-    explicit Reach(Cell *x) {
-        std::vector<Cell *> todo{x};
-        while (!todo.empty()) {
-            Cell *p = todo.back();
-            todo.pop_back();
-            while (p != NIL && seen.insert(p).second) {
-                if (p->type == SYMBOL) {
-                    todo.push_back(p->cdr);
-                    p = p->car;
-                } else if (p->type == PAIR) {
-                    todo.push_back(p->car);
-                    p = p->cdr;
-                } else {
-                    break;
-                }
-            }
-        }
-    }
-    bool has(Cell *x) const { return seen.count(x) != 0; }
+// The cells a value reaches, through symbols' values and property lists:
+// a change that would reach back to the cell it changes is refused.
+struct Reach : CellReach {
+    explicit Reach(Cell *x) : CellReach(x, true) {}
 };
 
 // Stores v in a field of pair: a counted pair counts the new value first and

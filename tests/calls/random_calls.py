@@ -19,9 +19,10 @@ Usage: random_calls.py QUORVEX [PROGRAMS] [SEED]
 """
 import os
 import random
-import re
 import subprocess
 import sys
+
+from room_lines import normalise
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -315,25 +316,6 @@ def run(binary, first, program, general=False, limit=None):
     p = subprocess.run([binary], input=(first + program).encode(), stdout=subprocess.PIPE,
                        stderr=subprocess.STDOUT, env=env, timeout=300)
     return p.returncode, normalise(p.stdout.decode("latin-1"))
-
-
-def normalise(text):
-    """room's clock and heap lines depend on the moment and the machine, and
-    the pool's size on the hook's probe cell at the peak: its figures are
-    compared as cells in use."""
-    lines, total = [], 0
-    for l in text.split("\n"):
-        if l.startswith("Universal time") or "top of the far" in l:
-            continue
-        m = re.match(r"Cell Pool has (\d+) cells", l)
-        if m:
-            total = int(m.group(1))
-            continue
-        m = re.match(r"there are (\d+) free cells", l)
-        if m:
-            l = "cells in use: %d" % (total - int(m.group(1)))
-        lines.append(l)
-    return lines
 
 
 def hook_first(on):

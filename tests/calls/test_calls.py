@@ -7,9 +7,10 @@ room's figures, reports, the prompt's cells in use) must be the same.
 Usage: test_calls.py QUORVEX
 """
 import os
-import re
 import subprocess
 import sys
+
+from room_lines import normalise
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -23,21 +24,7 @@ def run(binary, first, general=False):
         env["QUORVEX_GENERAL_PATH"] = "1"  # every call on the general path, no hook's probe cell
     p = subprocess.run([binary], input=first + src, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        env=env, timeout=120)
-    # room's last line is the clock and its heap line depends on the machine;
-    # the pool's size may differ by the hook's own probe cell at the peak, so
-    # room's figures are compared as cells in use.
-    lines, total = [], 0
-    for l in p.stdout.decode("latin-1").split("\n"):
-        if l.startswith("Universal time") or "top of the far" in l:
-            continue
-        m = re.match(r"Cell Pool has (\d+) cells", l)
-        if m:
-            total = int(m.group(1))
-            continue
-        m = re.match(r"there are (\d+) free cells", l)
-        if m:
-            l = "cells in use: %d" % (total - int(m.group(1)))
-        lines.append(l)
+    lines = normalise(p.stdout.decode("latin-1"))
     return p.returncode, lines
 
 
