@@ -332,6 +332,7 @@ namespace {
 }  // namespace
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    UserCallLevel level;
     SymbolBorrowed p(f);
     PairBorrowed pv(v);  // held by f, so already counted
     Protected r(NIL);
