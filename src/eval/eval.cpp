@@ -142,8 +142,8 @@ enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
 
 template <int FORM>
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     Cell *r;
     if constexpr (FORM == FORM_COND) r = cond_inline(args);
     else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);

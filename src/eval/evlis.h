@@ -55,7 +55,7 @@ namespace evlis_detail {
 // evlis, inlined into the calls that build an argument list; a built-in's
 // arguments (a key for put and get) are often quoted, a lambda's seldom. !
 template <bool QuotedArguments = false>
-[[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // a counted list
+[[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // owned; !
     if (args == NIL) return NIL;
     stack_check();
     evlis_detail::ArgList list;

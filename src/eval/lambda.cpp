@@ -10,6 +10,10 @@
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
+#ifdef QUORVEX_AUDIT
+StackRoots *StackRoots::top = nullptr;
+#endif
+
 namespace {
 Cell *param_symbol(Cell *spec) { return spec->type == PAIR ? spec->car : spec; }
 }  // namespace
@@ -141,7 +145,7 @@ namespace {
 // body's value is kept by r, so the caller gives back what it holds first.
 // The lambda is kept by the caller; its body is read after the default
 // forms ran, which may have changed it.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *fn, Cell *lambda, Cell *args) {
+[[gnu::always_inline]] inline void bind_run_restore(Protected<> &r, Cell *fn, Cell *lambda, Cell *args) {
     Cell *lambda_list = CAR(CDR(lambda));  // a malformed lambda reports on its list first
     SaveList saved;
     saved.fn = fn;
@@ -241,7 +245,7 @@ struct LambdaFrame
 // argument switched the trace on: the values go into a counted argument
 // list and the lambda as it is now is applied to them, as the general path
 // would. !
-[[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
+[[gnu::noinline, gnu::cold]] void bind_after_move(Protected<> &r, LambdaFrame &fr, Cell *v, int n) {
     fr.cells.give_back();
     Cell *cells[FRAME_PARAMETERS];
     c_newcells(cells, n);
@@ -259,7 +263,7 @@ struct LambdaFrame
 // Runs the body of the lambda v in a frame of n parameters; N is n when
 // known at compile time (the common small counts), else 0.
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *f, Cell *v, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
@@ -326,14 +330,14 @@ template <int N>
 
 namespace {
 // A lambda of no parameters called with no arguments: only the body runs.
-[[gnu::always_inline]] inline void run_in_frame_empty(Protected &r, Cell *v) {
+[[gnu::always_inline]] inline void run_in_frame_empty(Protected<> &r, Cell *v) {
     r.reset(progn_inline(v->cdr->cdr));
 }
 }  // namespace
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);
-    PairBorrowed pv(v);  // held by f, so already counted
+    Borrowed<SymbolCell> p(f);
+    Protected<CountedPair> pv(v);  // held by f, so already counted
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;

@@ -175,7 +175,7 @@ template <int OP>
 // The call of a built-in that only reads its N arguments, with the list on
 // the machine stack. temp or held; !
 template <int N>
-[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
+[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected<AtomCell> &pv) {
     StackArguments l;
     Cell *x = args;
     if constexpr (N == 1) {  // nothing read after the one argument
@@ -215,8 +215,8 @@ template <int N>
 }
 
 [[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     if (v->subr_flags & SUBR_READS_ARGUMENTS) {
         switch (stack_argument_count(args)) {
         case 0: {
