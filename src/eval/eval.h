@@ -12,6 +12,11 @@ extern int16_t extensions_flag;
 // Every call takes the general path (the reference semantics), for the test
 // that compares it with the short paths; set by QUORVEX_GENERAL_PATH.
 extern int16_t general_path_flag;
+// Nonzero when every call takes the general path: the trace, the pattern
+// hook or the switch above is on. One flag read at each call; whatever
+// changes one of the three calls eval_switches_changed.
+extern int16_t general_calls;
+void eval_switches_changed();
 extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation

@@ -110,8 +110,13 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     }
     // An unbound name goes to the built-in's path, which reports it after
     // counting the arguments before it, as evaluating them in turn does.
-    if (is_identifier(x) && x->car == &unbound_cell) return false;
-    out = eval_atom(x);
+    if (!is_identifier(x)) {
+        out = x;
+        return true;
+    }
+    Cell *v = x->car;
+    if (v == &unbound_cell) return false;
+    out = v;
     return true;
 }
 
