@@ -212,6 +212,14 @@ struct LambdaFrame
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
     int nvalues = 0, nsymbols = 0, nsaved = 0;
+    // evlis: each value counted, and a pair taken for it, before the next
+    // runs. The last argument's pair is counted with the save list (two
+    // cells per parameter), as no code runs between them.
+    [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
+        values[nvalues++] = c_protect(v);
+        cells.add(1);
+    }
+    [[gnu::always_inline]] void add_last(Cell *v) { values[nvalues++] = c_protect(v); }
     Cell *fn;  // the function's name, for the backtrace of an error
     ReservedCells cells;  // the cells the argument and save lists would take
     explicit LambdaFrame(Cell *f) : fn(f) {}
@@ -267,27 +275,10 @@ template <int N>
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
-    // evlis: each value counted, and a pair taken for it, before the next runs.
-    // The last argument's pair is counted with the save list (two cells per
-    // parameter), as no code runs between them.
-    if (n == 1) {  // nothing read after the one argument
-        fr.values[0] = c_protect(eval(args->car));
-        fr.nvalues = 1;
-    } else {
-        CodeWalk at(args);
-        Cell *a = args;
-        for (int i = 0;;) {
-            fr.values[i] = c_protect(eval(CAR(a)));
-            fr.nvalues = ++i;
-            if (i == n) break;
-            fr.cells.add(1);
-            a = at.still(a);
-            if (a != NIL) a = CDR(a);  // NIL: a missing argument reports
-        }
-    }
+    each_argument<false, N>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
-    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, n);
+    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, fr.nvalues);
     Cell *rest = v->cdr;
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
