@@ -22,7 +22,7 @@ int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
 // The depth of nested calls of user functions allowed unless QUORVEX_DEPTH
 // says otherwise (cells/report.h has the count and its check).
-constexpr int32_t DEFAULT_USER_CALL_LIMIT = 120000;
+constexpr int32_t DEFAULT_USER_CALL_LIMIT = 110000;
 
 // ---------------------------------------------------------------- limits
 // Before anything else runs: standard descriptors 0-2 that are closed are
