@@ -12,17 +12,18 @@ import sys
 import tempfile
 
 BIN = os.path.abspath(sys.argv[1])
+with open(BIN, "rb") as _f:
+    SANITIZED = b"__asan_init" in _f.read()
 # An unoptimised build (Debug: the audit and sanitizer builds) takes many
-# times the stack per call, and its 1 GiB holds some tens of thousands of
-# the calls below: there the legitimate recursion is 10 000 deep, and what
-# needs more than the default depth is left out.
+# times the stack per call: the audit build's 1 GiB holds some tens of
+# thousands of the calls below, the sanitizer build's stack a few thousand.
+# There the legitimate recursion is 10 000 or 1 000 deep, and what needs
+# more than the default depth is left out.
 OPTIMISED = (sys.argv[2] if len(sys.argv) > 2 else "Release") != "Debug"
-DEEP = 100000 if OPTIMISED else 10000
+DEEP = 100000 if OPTIMISED else 1000 if SANITIZED else 10000
 LIBRARY = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "init.lsp")
 PROMPT = re.compile(rb"\n(\d+)> ")
 REPORT = b"Quorvex: *****  stack exhausted: nesting too deep at line "
-with open(BIN, "rb") as _f:
-    SANITIZED = b"__asan_init" in _f.read()
 failures = []
 
 
@@ -86,8 +87,7 @@ LEGITIMATE = [
 def test_legitimate_recursion():
     for path, env in PATHS:
         for name, defun in LEGITIMATE:
-            p = run(b"(setq n 'kept)\n(setq big (* 1000.0 %d))\n" % (DEEP // 1000) + defun + b"\n(d big)\nn\n",
-                    env)
+            p = run(b"(setq n 'kept)\n(setq big (* 100.0 %d))\n" % (DEEP // 100) + defun + b"\n(d big)\nn\n", env)
             c = counts(p.stdout)
             check("%d calls deep %s, %s: the value, the count back" % (DEEP, name, path),
                   p.returncode == 0 and b"> %d\n" % DEEP in p.stdout and b"*****" not in p.stderr
