@@ -6,8 +6,6 @@
 
 // ---------------------------------------------------------------- lists, strings, logic
 Cell *subr_length(Cell *args);     // temp fixnum; !
-Cell *fsubr_and(Cell *forms);      // temp or held value of a form, or NIL; !
-Cell *fsubr_or(Cell *forms);       // temp or held value of a form, or NIL; !
 Cell *subr_string_less(Cell *args);// t or NIL; !
 
 // ---------------------------------------------------------------- arithmetic

@@ -6,8 +6,6 @@
 namespace {
 const BuiltinEntry numbers_table[] = {
     {"length", K_READER, subr_length},
-    {"and", K_FSUBR, fsubr_and},
-    {"or", K_FSUBR, fsubr_or},
     {"+", K_READER, subr_add, SUBR_OP_ADD},
     {"-", K_READER, subr_subtract, SUBR_OP_SUBTRACT},
     {"rem", K_READER, subr_rem},

@@ -32,9 +32,5 @@ extern void (*console_form_done_hook)();
 // a directory is reported ("is a directory"), as is any error in the file.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
 
-// ---------------------------------------------------------------- lists
-Cell *reverse_list(Cell *list);       // temp; ! improper lists
-Cell *append2(Cell *a, Cell *b);      // temp; shares b; !
-
 void init_reader();
 void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in
