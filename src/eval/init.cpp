@@ -1,5 +1,7 @@
 // The evaluator's initialiser: its five symbols, then the tables of its
-// files, in an order that keeps the oblist's.
+// files. The order is the order of interning, which fixes where each symbol
+// stands in its oblist bucket: the list primitives come before catch and
+// throw (throw shares a bucket with symbolp and has always followed it).
 #include <cstdlib>
 #include "eval/eval.h"
 #include "eval/registration.h"

@@ -1,5 +1,5 @@
 // Reader: the tokenizer with its character classes and line counter, the
-// reader of expressions and prefixes, loading files and list utilities.
+// reader of expressions and prefixes, loading files, and the list surgery.
 #pragma once
 #include "cells/cells.h"
 
