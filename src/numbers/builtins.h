@@ -1,6 +1,6 @@
 // The built-ins of the numbers-and-strings module, for its registration
-// table. Each takes its argument list borrowed (for and/or, the unevaluated
-// forms) and returns a temp, or a held cell where noted; all are !.
+// table. Each takes its argument list borrowed and returns a temp, or a held
+// cell where noted; all are !.
 #pragma once
 #include "cells/cells.h"
 
