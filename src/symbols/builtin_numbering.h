@@ -6,8 +6,6 @@
 #pragma once
 #include <span>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 #include "symbols/symbols.h"
 
@@ -22,13 +20,15 @@ public:
     int add(const BuiltinEntry &e);
     // The registered entry with this function, the lowest number first.
     const BuiltinEntry *by_fn(Builtin f, int *number) const;
-    // What add noted, then every listed name never registered, each as a
-    // line of text; empty when every listed name was registered once.
+    // What add noted, then every listed name never registered (a name
+    // listed twice is one of them), each as a line of text; empty when every
+    // listed name was registered once.
     std::vector<std::string> problems() const;
 
 private:
+    int number_of(const char *name);  // 1 on, or 0 when not listed
     std::span<const char *const> names_;
-    std::unordered_map<std::string_view, int> number_of_;
+    size_t next_ = 0;  // where the next name is looked for first
     std::vector<BuiltinEntry> entries_;  // by number - 1
     std::vector<bool> registered_;
     std::vector<std::string> noted_;

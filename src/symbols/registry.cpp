@@ -3,24 +3,36 @@
 // ordered list of names, checked once every module has registered.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "cells/cells.h"
 #include "symbols/builtin_numbering.h"
 #include "symbols/symbols.h"
 
 BuiltinNumbering::BuiltinNumbering(std::span<const char *const> names)
-    : names_(names), entries_(names.size()), registered_(names.size(), false) {
-    for (size_t i = 0; i < names.size(); i++)
-        if (!number_of_.emplace(names[i], (int)i + 1).second)
-            noted_.push_back(std::string("built-in ") + names[i] + " is listed twice");
+    : names_(names), entries_(names.size()), registered_(names.size(), false) {}
+
+// Modules register mostly in the order of the list, so the search starts
+// after the name found last and goes round: start-up compares each name
+// about once.
+int BuiltinNumbering::number_of(const char *name) {
+    auto search = [&](size_t from, size_t to) -> int {
+        for (size_t i = from; i < to; i++)
+            if (names_[i][0] == name[0] && strcmp(names_[i], name) == 0) {
+                next_ = i + 1;
+                return (int)i + 1;
+            }
+        return 0;
+    };
+    int n = search(next_, names_.size());
+    return n ? n : search(0, next_);
 }
 
 int BuiltinNumbering::add(const BuiltinEntry &e) {
-    auto found = number_of_.find(e.name);
-    if (found == number_of_.end()) {
+    int n = number_of(e.name);
+    if (n == 0) {
         noted_.push_back(std::string("built-in ") + e.name + " is registered but not listed");
         return 0;
     }
-    int n = found->second;
     if (registered_[n - 1]) {
         noted_.push_back(std::string("built-in ") + e.name + " is registered twice");
         return 0;

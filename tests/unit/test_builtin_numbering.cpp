@@ -58,7 +58,7 @@ TEST(BuiltinNumbering, EveryMismatchWithTheListIsReported) {
         {"twice", {"first", "second"}, {"first", "second", "first"}, "first is registered twice"},
         {"never registered", {"first", "second", "third"}, {"first", "third"},
          "second (2) is listed but never registered"},
-        {"listed twice", {"first", "first"}, {"first"}, "first is listed twice"},
+        {"listed twice", {"first", "first"}, {"first"}, "is listed but never registered"},
     };
     for (const Case &c : cases) {
         BuiltinNumbering n(c.list);
