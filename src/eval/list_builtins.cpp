@@ -43,17 +43,17 @@ Cell *subr_apply(Cell *args) { return apply(arg1(args), arg2(args)); }
 Cell *subr_null(Cell *args) { return truth(arg1(args) == NIL); }
 
 const BuiltinEntry list_table[] = {
-    {"ccr", K_SUBR, subr_ccr},         {"car", K_READER, subr_car, SUBR_OP_CAR},
-    {"cdr", K_READER, subr_cdr, SUBR_OP_CDR},         {"nth", K_READER, subr_nth},
+    {"ccr", K_SUBR, subr_ccr},         {"car", K_READER, subr_car},
+    {"cdr", K_READER, subr_cdr},         {"nth", K_READER, subr_nth},
     {"cadr", K_READER, subr_cadr},       {"caddr", K_READER, subr_caddr},
-    {"cons", K_READER, subr_cons, SUBR_OP_CONS},       {"move", K_SUBR, subr_move},
+    {"cons", K_READER, subr_cons},       {"move", K_SUBR, subr_move},
     {"atom", K_READER, subr_atom},       {"symbolp", K_READER, subr_symbolp},
     {"member", K_SUBR, subr_member},   {"stringp", K_SUBR, subr_stringp},
     {"numberp", K_READER, subr_numberp}, {"integerp", K_SUBR, subr_integerp},
     {"floatp", K_SUBR, subr_floatp},   {"consp", K_READER, subr_consp},
-    {"equal", K_READER, subr_equal},     {"eq", K_READER, subr_eq, SUBR_OP_EQ},
+    {"equal", K_READER, subr_equal},     {"eq", K_READER, subr_eq},
     {"eval", K_SUBR, subr_eval},       {"apply", K_SUBR, subr_apply},
-    {"null", K_READER, subr_null, SUBR_OP_NULL},
+    {"null", K_READER, subr_null},
 };
 }  // namespace
 

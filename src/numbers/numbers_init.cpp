@@ -6,14 +6,14 @@
 namespace {
 const BuiltinEntry numbers_table[] = {
     {"length", K_READER, subr_length},
-    {"+", K_READER, subr_add, SUBR_OP_ADD},
-    {"-", K_READER, subr_subtract, SUBR_OP_SUBTRACT},
+    {"+", K_READER, subr_add},
+    {"-", K_READER, subr_subtract},
     {"rem", K_READER, subr_rem},
     {"floor", K_SUBR, subr_floor},
     {"*", K_READER, subr_multiply},
     {"/", K_SUBR, subr_divide},
-    {">", K_READER, subr_greater, SUBR_OP_GREATER},
-    {"<", K_READER, subr_less, SUBR_OP_LESS},
+    {">", K_READER, subr_greater},
+    {"<", K_READER, subr_less},
     {"string<", K_SUBR, subr_string_less},
     {"abs", K_READER, subr_abs},
     {"random", K_SUBR, subr_random},

@@ -72,7 +72,7 @@ void register_builtin_table(const BuiltinEntry *table, size_t count) {
         const BuiltinEntry &e = table[i];
         if (numbering().add(e) == 0) continue;  // reported by check_builtin_registrations
         Cell *sym = intern_cstring(e.name);
-        if (e.kind == K_READER) mark_reads_arguments(e.fn, e.op);
+        if (e.kind == K_READER) add_subr_flags(e.fn, SUBR_READS_ARGUMENTS);
         set_value(sym, e.kind == K_FSUBR ? c_fsubr(e.fn) : c_subr(e.fn));
     }
 }

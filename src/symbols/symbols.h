@@ -71,7 +71,6 @@ struct BuiltinEntry {
     const char *name;
     BuiltinKind kind;
     Builtin fn;
-    uint8_t op = SUBR_OP_NONE;  // K_READER: what the evaluator computes itself
 };
 // Interns each name of a module's table and gives it a new SUBR or FSUBR
 // cell. Its number (<subr:N>) is the place of its name in builtin_names

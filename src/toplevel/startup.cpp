@@ -7,6 +7,7 @@
 #include <vector>
 #include "eval/backtrace.h"
 #include "eval/eval.h"
+#include "eval/subr_ops.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
 #include "printer/printer.h"
@@ -58,6 +59,7 @@ std::string init_modules() {
     init_unwind_protect();
     init_draw_cells();
     check_builtin_registrations();
+    init_subr_ops();
     return startup_file;
 }
 
