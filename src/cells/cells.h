@@ -59,18 +59,11 @@ static_assert(sizeof(Cell) == 24, "a cell is 24 bytes on x86-64");
 
 // A SUBR whose built-in only reads its argument list: it never keeps the list
 // or a tail of it, never returns it and never reports with it, so the
-// evaluator may build that list on the machine stack (mark_reads_arguments).
-// Such a built-in may also name an operation the evaluator computes itself
-// for the common arguments (two fixnums, a pair), giving what the built-in
-// gives; for any other arguments the built-in runs. The operation is kept in
-// the flags above the first bit.
+// evaluator may build that list on the machine stack. The bits above the
+// first are the evaluator's own (eval/subr_ops.h); every SUBR cell made for
+// the built-in carries its flags.
 constexpr uint8_t SUBR_READS_ARGUMENTS = 1;
-enum SubrOp : uint8_t {
-    SUBR_OP_NONE, SUBR_OP_ADD, SUBR_OP_SUBTRACT, SUBR_OP_LESS, SUBR_OP_GREATER,
-    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_GET, SUBR_OP_PUT, SUBR_OP_CAR, SUBR_OP_CDR,
-    SUBR_OP_NULL,
-};
-void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
+void add_subr_flags(Builtin f, uint8_t flags);  // before a cell is made for f
 uint8_t subr_flags_of(Builtin f);
 
 // Checking builds (debug, sanitizers, the fuzzer) poison freed cells: a cell

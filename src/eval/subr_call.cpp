@@ -6,6 +6,7 @@
 #include "eval/eval.h"
 #include "eval/evlis.h"
 #include "eval/reserved.h"
+#include "eval/subr_ops.h"
 #include "cells/fixnum.h"
 #include "symbols/symbols.h"
 
@@ -286,3 +287,21 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     }
 }
 
+void init_subr_ops() {
+    static const struct {
+        const char *name;
+        SubrOp op;
+    } ops[] = {
+        {"+", SUBR_OP_ADD}, {"-", SUBR_OP_SUBTRACT}, {"<", SUBR_OP_LESS}, {">", SUBR_OP_GREATER},
+        {"eq", SUBR_OP_EQ}, {"cons", SUBR_OP_CONS}, {"get", SUBR_OP_GET}, {"put", SUBR_OP_PUT},
+        {"car", SUBR_OP_CAR}, {"cdr", SUBR_OP_CDR}, {"null", SUBR_OP_NULL},
+    };
+    for (const auto &e : ops) {
+        Cell *subr = intern_cstring(e.name)->car;  // registered already: nothing is interned
+        if (subr->type != SUBR || !(subr->subr_flags & SUBR_READS_ARGUMENTS))
+            fatal_error("a computed built-in is not a registered reader");
+        uint8_t flags = (uint8_t)(SUBR_READS_ARGUMENTS | e.op << 1);
+        add_subr_flags(subr->fn, flags);
+        subr->subr_flags = flags;
+    }
+}
