@@ -181,6 +181,21 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// One of the cells the caller reserved, taken: the counters count it
+// already, as taken. temp
+[[gnu::always_inline]] inline Cell *c_newcell_reserved() {
+    Cell *c = free_head;
+    free_head = c->cdr;
+    c->cdr = &nil_cell;
+#ifdef QUORVEX_POISON
+    c->type = PAIR;
+    c->car = &nil_cell;
+#endif
+#ifdef QUORVEX_AUDIT
+    pool_reserved--;
+#endif
+    return c;
+}
 // c_newcell, and pool_reserve of k cells, for a caller about to count v, a
 // value nothing may count yet: running out of cells gives v back first when
 // it is a temporary, as no one else could. temp; !
@@ -240,13 +255,13 @@ Cell *pool_static_cell(size_t i);
     c->cdr = cdr;
     return c;
 }
-[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) {  // temp; !
-    Cell *c = c_newcell();
+[[gnu::always_inline]] inline Cell *c_fixnum_in(Cell *c, int16_t v) {  // c: a cell just taken; temp
     c->type = FIXNUM;
     c->car = nullptr;
     c->fix = v;
     return c;
 }
+[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) { return c_fixnum_in(c_newcell(), v); }  // temp; !
 Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
 Cell *c_chainnode(Cell *chunk);       // temp; !

@@ -175,6 +175,14 @@ template <int OP>
         if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
             return nullptr;
     }
+    if constexpr (OP == SUBR_OP_ADD || OP == SUBR_OP_SUBTRACT) {
+        // The argument list's cells and the new number's, taken at once:
+        // nothing runs between them.
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        ReservedCells cells(arity + 1);
+        int16_t n = OP == SUBR_OP_ADD ? fix_sum(a->fix, b->fix) : fix_difference(a->fix, b->fix);
+        return c_fixnum_in(cells.take(), n);
+    }
     ReservedCells cells(arity);
     Cell *r = compute_op(OP, a, b, c);
     if (r) {
