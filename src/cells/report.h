@@ -43,7 +43,9 @@ extern bool breaks_held;
 // True when a break is waiting to be taken: for printers that abbreviate
 // instead of reporting.
 inline bool break_pending() { return break_requested && !breaks_held; }
-bool take_break();  // setq asks: was the break key pressed? (takes it)
+bool take_waiting_break();  // takes a break that waits: true
+// setq asks: was the break key pressed? (takes it)
+[[gnu::always_inline]] inline bool take_break() { return break_requested && take_waiting_break(); }
 // A break is requested (the break key, the graphics window's close button):
 // the flag is set and the stack check's bound raised (below). Safe in a signal
 // handler. break_dropped is the reverse, when the break is taken or dropped.

@@ -34,7 +34,7 @@ void install_break_handler() {
     signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported
 }
 
-bool take_break() {
+bool take_waiting_break() {
     if (!break_requested) return false;
     break_dropped();
     return true;
