@@ -146,9 +146,10 @@ bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text,
 // surgery) makes it build itself again at the next look-up.
 class NameIndex {
 public:
-    // A short bucket is scanned: the index pays for itself only on long
-    // ones, and start-up then builds none.
+    // The index once it is built; until then a short bucket is scanned: the
+    // index pays for itself only on long ones, and start-up builds none.
     Cell *find(int bucket, Cell *name) {
+        if (!stale()) return find_in_index(bucket, name);
         int n = 0;
         for (Cell *p = oblist[bucket]; p != NIL; p = p->cdr) {
             if (++n > SHORT_BUCKET) return find_in_index(bucket, name);
