@@ -1,9 +1,20 @@
 #!/usr/bin/env python3
-"""How cost grows with the work: consing lists of 10^3 .. 10^6 elements, and
-interning 10^2 .. 10^5 distinct symbols (read from a generated file). Prints
-a table of median times per run and per element.
+"""How cost grows with the work: consing a list, interning distinct names
+(with intern, and by reading them), recursion n calls deep (not in tail
+position), append of an n-element list and prin1 of one to /dev/null, at
+n = 10^3 .. 10^6.
 
-Usage: bench/scaling.py [binary]"""
+Each measurement is a whole process whose work is done r times (r = 10^6 / n
+where the work can be repeated, so that every row handles about a million
+elements and start-up is a small part of it), timed beside a baseline
+process that does everything but the work itself (start-up, building the
+list, making the names); the table gives the median of the paired
+differences per run and per element, the instructions per element that
+callgrind counts the same way (with --callgrind), and the peak resident
+memory of the measured process.
+
+Usage: bench/scaling.py [--runs N] [--callgrind] [--only WORK,...] [binary]"""
+import argparse
 import os
 import statistics
 import subprocess
@@ -12,52 +23,161 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BIN = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-bench", "quorvex")
+SIZES = (1000, 10000, 100000, 1000000)
 
-CONS = """
-(defun build (sc-k)
+# Fixnums are 16 bits, so counts of up to a million are kept as thousands
+# and ones. sc-build makes a list of k thousand elements.
+BUILD = """
+(defun sc-build (sc-k)
   (setq sc-acc nil)
   (do-while (> sc-k 0)
     (setq sc-j 1000)
     (do-while (> sc-j 0) (setq sc-acc (cons sc-j sc-acc)) (setq sc-j (- sc-j 1)))
     (setq sc-k (- sc-k 1)))
   sc-acc)
-(length (build %d))
-(setq sc-acc nil)
+(defun sc-deep (l) (cond (l (sc-deep (cdr l)) l)))
+(setq sc-out (open "/dev/null" :direction :output))
 """
 
 
-def timed(init_text, runs=3):
-    with tempfile.NamedTemporaryFile("w", suffix=".lsp", delete=False) as f:
-        f.write(init_text)
-        path = f.name
+def repeat(r, body):
+    return "(setq sc-r %d)\n(do-while (> sc-r 0) %s (setq sc-r (- sc-r 1)))\n" % (r, body)
+
+
+def cons_work(n, on):
+    # the whole build is the work; the baseline only starts and defines
+    r = 10 ** 6 // n
+    return BUILD + (repeat(r, "(sc-build %d)" % (n // 1000)) if on else "") + "(setq sc-acc nil)\n"
+
+
+def list_work(op):
+    def work(n, on):
+        r = 10 ** 6 // n
+        return (BUILD + "(setq sc-l (sc-build %d))\n" % (n // 1000) +
+                repeat(r, op if on else "nil") + "(setq sc-l nil)\n")
+    return work
+
+
+def intern_work(n, on):
+    # names 0k0 .. 999k999, at most 7 characters as intern takes; the
+    # baseline makes the same names without interning them
+    make = "(concat (itoa sc-a) \"k\" (itoa sc-b))"
+    body = "(intern %s)" % make if on else make
+    return ("(setq sc-a (- %d 1))\n" % (n // 1000) +
+            "(do-while (> sc-a -1)\n  (setq sc-b 999)\n"
+            "  (do-while (> sc-b -1) %s (setq sc-b (- sc-b 1)))\n"
+            "  (setq sc-a (- sc-a 1)))\n" % body)
+
+
+def read_work(n, on):
+    # the reader interns the names of a quoted list of n distinct symbols;
+    # the baseline reads a list of as many numbers
+    if on:
+        items = " ".join("s%dx" % i for i in range(n))
+    else:
+        items = " ".join(str(i % 1000) for i in range(n))
+    return "(setq sc-syms '(%s))\n(setq sc-syms nil)\n" % items
+
+
+WORKS = [
+    ("cons", "cons a list", cons_work, True),
+    ("intern", "intern distinct names", intern_work, False),
+    ("read", "read distinct symbols", read_work, False),
+    ("deep", "recursion n deep", list_work("(sc-deep sc-l)"), True),
+    ("append", "append an n-list", list_work("(append sc-l '(0))"), True),
+    ("print", "prin1 an n-list", list_work("(prin1 sc-l sc-out)"), True),
+]
+
+
+def spawn(binary, path):
     env = dict(os.environ, LISPINIT=path)
-    times = []
-    for _ in range(runs):
+    devnull = os.open(os.devnull, os.O_RDWR)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 0), (os.POSIX_SPAWN_DUP2, devnull, 1),
+               (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    try:
         start = time.perf_counter()
-        subprocess.run([BIN], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       env=env, check=False)
-        times.append(time.perf_counter() - start)
-    os.unlink(path)
-    return statistics.median(times)
+        pid = os.posix_spawn(binary, [binary], env, file_actions=actions)
+        _, status, usage = os.wait4(pid, 0)
+        elapsed = time.perf_counter() - start
+    finally:
+        os.close(devnull)
+    if status != 0:
+        raise SystemExit("%s failed (status %d)" % (path, status))
+    return elapsed
 
 
-def row(what, n, t):
-    if t < 0.0005:  # below what a whole-process timing can tell from start-up
-        return "| %s | %d | < 0.5 | — |" % (what, n)
-    return "| %s | %d | %.1f | %.0f |" % (what, n, t * 1000, t / n * 1e9)
+def peak_memory(binary, path):
+    """Peak resident memory in MiB, by /usr/bin/time: a child of this process
+    would carry this process's own peak (the generated programs) into its
+    figure."""
+    out = path + ".mem"
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out, binary], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=dict(os.environ, LISPINIT=path), check=False)
+    try:
+        return int(open(out).read().split()[-1]) / 1024.0
+    except (OSError, ValueError, IndexError):
+        return 0.0
+    finally:
+        if os.path.exists(out):
+            os.unlink(out)
+
+
+def instructions(binary, path):
+    out = path + ".cg"
+    subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, binary],
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=dict(os.environ, LISPINIT=path), check=False)
+    total = None
+    for line in open(out):
+        if line.startswith("summary:") or line.startswith("totals:"):
+            total = int(line.split()[1])
+    os.unlink(out)
+    return total
+
+
+def measure(binary, work, n, runs, cg):
+    paths = []
+    for on in (True, False):
+        with tempfile.NamedTemporaryFile("w", suffix=".lsp", delete=False) as f:
+            f.write(work(n, on))
+            paths.append(f.name)
+    diffs = []
+    try:
+        for i in range(runs):
+            # the work and its baseline next to each other, taking turns at going first
+            order = paths if i % 2 == 0 else paths[::-1]
+            t = {p: spawn(binary, p) for p in order}
+            diffs.append(t[paths[0]] - t[paths[1]])
+        peak = peak_memory(binary, paths[0])
+        instr = instructions(binary, paths[0]) - instructions(binary, paths[1]) if cg else None
+    finally:
+        for p in paths:
+            os.unlink(p)
+    return statistics.median(diffs), instr, peak
 
 
 def main():
-    base = timed("")
-    rows = ["| work | n | median ms | ns per element |", "|---|---|---|---|"]
-    for n in (1000, 10000, 100000, 1000000):
-        t = timed(CONS % (n // 1000)) - base
-        rows.append(row("cons a list", n, t))
-    for n in (100, 1000, 10000, 100000):
-        names = " ".join("s%dx" % i for i in range(n))
-        t = timed("(setq sc-syms '(%s))\n(setq sc-syms nil)\n" % names) - base
-        rows.append(row("intern distinct symbols", n, t))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--callgrind", action="store_true")
+    ap.add_argument("--only", help="comma-separated works: " + ",".join(w[0] for w in WORKS))
+    ap.add_argument("binary", nargs="?", default=os.path.join(ROOT, "build-bench", "quorvex"))
+    args = ap.parse_args()
+    only = set(args.only.split(",")) if args.only else None
+    rows = ["| work | n | runs of it | median ms | ns per element | instructions per element | peak MiB |",
+            "|---|---|---|---|---|---|---|"]
+    for key, what, work, repeated in WORKS:
+        if only and key not in only:
+            continue
+        for n in SIZES:
+            r = 10 ** 6 // n if repeated else 1
+            t, instr, peak = measure(args.binary, work, n, args.runs, args.callgrind)
+            per = t / (r * n) * 1e9
+            ipe = "%.0f" % (instr / (r * n)) if instr is not None else "—"
+            rows.append("| %s | %s | %d | %.1f | %.0f | %s | %.1f |" % (
+                what, "{:,}".format(n).replace(",", " "), r, t * 1000, per, ipe, peak))
+            print(rows[-1], file=sys.stderr)
     print("\n".join(rows))
 
 
