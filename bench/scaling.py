@@ -10,8 +10,9 @@ elements and start-up is a small part of it), timed beside a baseline
 process that does everything but the work itself (start-up, building the
 list, making the names); the table gives the median of the paired
 differences per run and per element, the instructions per element that
-callgrind counts the same way (with --callgrind), and the peak resident
-memory of the measured process.
+callgrind counts the same way (with --callgrind), the page faults (minor:
+fresh memory touched) beyond the baseline's, and the peak resident memory
+of the measured process.
 
 Usage: bench/scaling.py [--runs N] [--callgrind] [--only WORK,...] [binary]"""
 import argparse
@@ -103,7 +104,7 @@ def spawn(binary, path):
         os.close(devnull)
     if status != 0:
         raise SystemExit("%s failed (status %d)" % (path, status))
-    return elapsed
+    return elapsed, usage.ru_minflt
 
 
 def peak_memory(binary, path):
@@ -142,19 +143,20 @@ def measure(binary, work, n, runs, cg):
         with tempfile.NamedTemporaryFile("w", suffix=".lsp", delete=False) as f:
             f.write(work(n, on))
             paths.append(f.name)
-    diffs = []
+    diffs, faults = [], []
     try:
         for i in range(runs):
             # the work and its baseline next to each other, taking turns at going first
             order = paths if i % 2 == 0 else paths[::-1]
             t = {p: spawn(binary, p) for p in order}
-            diffs.append(t[paths[0]] - t[paths[1]])
+            diffs.append(t[paths[0]][0] - t[paths[1]][0])
+            faults.append(t[paths[0]][1] - t[paths[1]][1])
         peak = peak_memory(binary, paths[0])
         instr = instructions(binary, paths[0]) - instructions(binary, paths[1]) if cg else None
     finally:
         for p in paths:
             os.unlink(p)
-    return statistics.median(diffs), instr, peak
+    return statistics.median(diffs), instr, peak, statistics.median(faults)
 
 
 def main():
@@ -165,18 +167,20 @@ def main():
     ap.add_argument("binary", nargs="?", default=os.path.join(ROOT, "build-bench", "quorvex"))
     args = ap.parse_args()
     only = set(args.only.split(",")) if args.only else None
-    rows = ["| work | n | runs of it | median ms | ns per element | instructions per element | peak MiB |",
-            "|---|---|---|---|---|---|---|"]
+    rows = ["| work | n | runs of it | median ms | ns per element | instructions per element "
+            "| page faults per 1000 elements | peak MiB |",
+            "|---|---|---|---|---|---|---|---|"]
     for key, what, work, repeated in WORKS:
         if only and key not in only:
             continue
         for n in SIZES:
             r = 10 ** 6 // n if repeated else 1
-            t, instr, peak = measure(args.binary, work, n, args.runs, args.callgrind)
+            t, instr, peak, faults = measure(args.binary, work, n, args.runs, args.callgrind)
             per = t / (r * n) * 1e9
             ipe = "%.0f" % (instr / (r * n)) if instr is not None else "—"
-            rows.append("| %s | %s | %d | %.1f | %.0f | %s | %.1f |" % (
-                what, "{:,}".format(n).replace(",", " "), r, t * 1000, per, ipe, peak))
+            rows.append("| %s | %s | %d | %.1f | %.0f | %s | %.1f | %.1f |" % (
+                what, "{:,}".format(n).replace(",", " "), r, t * 1000, per, ipe,
+                faults / (r * n) * 1000, peak))
             print(rows[-1], file=sys.stderr)
     print("\n".join(rows))
 
