@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 #ifdef QUORVEX_AUDIT
-#include <functional>
 #endif
 
 struct Cell;
@@ -427,9 +426,19 @@ Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports
 
 // ---------------------------------------------------------------- guards
 // A guard keeps one counted reference for its lifetime; unwinding gives it
-// back. Protected releases at the end (freeing what only it kept); give()
-// hands the value to the caller as it was made (unprotect). Borrowed keeps a
-// borrowed cell alive and unprotects at the end, so a temporary stays one.
+// back. There are three:
+//   Protected  keeps a reference and releases it at the end (freeing what
+//              only it kept); give() hands the value on as it was made
+//              (unprotect), temp or held.
+//   Owned      adopts a reference the caller already has (an owned result,
+//              such as evlis's list) and releases it at the end.
+//   Borrowed   keeps a borrowed cell alive and unprotects it at the end, so
+//              a temporary stays one.
+// Protected and Borrowed take what is known of the cell, so that counting it
+// needs no test it does not need: AnyCell (nothing known), SymbolCell,
+// AtomCell (neither a pair nor a constant: a SUBR, an FSUBR), CountedPair (a
+// pair counted already elsewhere, a symbol's value) and SymbolOrNone (a
+// symbol is kept, anything else left alone).
 struct GuardLink {
 #ifdef QUORVEX_AUDIT
     GuardLink *below;
@@ -444,49 +453,89 @@ struct GuardLink {
     GuardLink &operator=(const GuardLink &) = delete;
 };
 
-// The counted references a frame of the evaluator keeps in its own records on
-// the machine stack; the audit build lists them as roots.
-#ifdef QUORVEX_AUDIT
-struct StackRoots {
-    StackRoots *below;
-    static StackRoots *top;
-    StackRoots() : below(top) { top = this; }
-    virtual ~StackRoots() { top = below; }
-    virtual void each(const std::function<void(Cell *)> &f) const = 0;
-    StackRoots(const StackRoots &) = delete;
-    StackRoots &operator=(const StackRoots &) = delete;
+// keep: the reference a guard takes (the cell, or NIL for none); release and
+// unprotect: c_release and c_unprotect of a cell so kept (NIL included).
+struct AnyCell {
+    [[gnu::always_inline]] static Cell *keep(Cell *c) { return c_protect(c); }
+    [[gnu::always_inline]] static void release(Cell *c) { c_release(c); }
+    [[gnu::always_inline]] static void unprotect(Cell *c) { c_unprotect(c); }
 };
-#endif
+struct SymbolCell {
+    [[gnu::always_inline]] static Cell *keep(Cell *c) {
+        c->count++;
+        return c;
+    }
+    [[gnu::always_inline]] static void release(Cell *c) {
+        if (c != NIL && --c->count == 0) release_walk(c);
+    }
+    [[gnu::always_inline]] static void unprotect(Cell *c) {
+        if (c != NIL) c->count--;
+    }
+};
+struct AtomCell {
+    [[gnu::always_inline]] static Cell *keep(Cell *c) {
+        c->count++;
+        return c;
+    }
+    [[gnu::always_inline]] static void release(Cell *c) {
+        if (c != NIL && --c->count == 0) free_atom(c);
+    }
+    [[gnu::always_inline]] static void unprotect(Cell *c) {
+        if (c != NIL) c->count--;
+    }
+};
+struct CountedPair {
+    [[gnu::always_inline]] static Cell *keep(Cell *c) {
+        c->count++;
+        return c;
+    }
+    [[gnu::always_inline]] static void release(Cell *c) {
+        if (c == NIL) return;
+        if (c->count != 1) c->count--;
+        else release_walk(c);
+    }
+    [[gnu::always_inline]] static void unprotect(Cell *c) { c_unprotect(c); }
+};
+struct SymbolOrNone : SymbolCell {
+    [[gnu::always_inline]] static Cell *keep(Cell *c) { return c->type == SYMBOL ? SymbolCell::keep(c) : NIL; }
+};
 
+template <class Kind = AnyCell>
 struct Protected : GuardLink {
     Cell *p;
-    [[gnu::always_inline]] explicit Protected(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
-    struct Atom {};  // the cell is neither a pair nor a constant: only its count goes up
-    [[gnu::always_inline]] Protected(Cell *c, Atom) : GuardLink(&p), p(c) { c->count++; }
-    [[gnu::always_inline]] ~Protected() { c_release(p); }
+    [[gnu::always_inline]] explicit Protected(Cell *c) : GuardLink(&p), p(Kind::keep(c)) {}
+    [[gnu::always_inline]] ~Protected() { Kind::release(p); }
     Cell *get() const { return p; }
     operator Cell *() const { return p; }
     [[gnu::always_inline]] Cell *give() {  // temp or held, as the value was when kept
         Cell *r = p;
         p = NIL;
-        c_unprotect(r);
+        Kind::unprotect(r);
         return r;
     }
     [[gnu::always_inline]] void reset(Cell *c) {  // keeps c, then gives back the old value
         Cell *old = p;
-        p = c_protect(c);
-        c_release(old);
+        p = Kind::keep(c);
+        Kind::release(old);
     }
-    [[gnu::always_inline]] void drop() { reset(NIL); }
+    [[gnu::always_inline]] void drop() {  // gives the reference back now
+        Cell *old = p;
+        p = NIL;
+        Kind::release(old);
+    }
 };
 
-// Owned adopts a counted reference the caller already has (evlis's list)
-// and gives it back at the end.
 struct Owned : GuardLink {
     Cell *p;
     [[gnu::always_inline]] explicit Owned(Cell *c) : GuardLink(&p), p(c) {}
     [[gnu::always_inline]] ~Owned() { c_release(p); }
+    Cell *get() const { return p; }
     operator Cell *() const { return p; }
+    [[gnu::always_inline]] Cell *take() {  // owned: the reference goes to the caller, still counted
+        Cell *r = p;
+        p = NIL;
+        return r;
+    }
     [[gnu::always_inline]] void drop() {
         Cell *old = p;
         p = NIL;
@@ -499,36 +548,12 @@ struct Owned : GuardLink {
     }
 };
 
+template <class Kind = AnyCell>
 struct Borrowed : GuardLink {
     Cell *p;
-    [[gnu::always_inline]] explicit Borrowed(Cell *c) : GuardLink(&p), p(c_protect(c)) {}
-    [[gnu::always_inline]] ~Borrowed() { c_unprotect(p); }
+    [[gnu::always_inline]] explicit Borrowed(Cell *c) : GuardLink(&p), p(Kind::keep(c)) {}
+    [[gnu::always_inline]] ~Borrowed() { Kind::unprotect(p); }
     operator Cell *() const { return p; }
-};
-
-// Borrowed, for a cell known to be a SYMBOL: its count alone goes up and down.
-struct SymbolBorrowed : GuardLink {
-    Cell *p;
-    [[gnu::always_inline]] explicit SymbolBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
-    [[gnu::always_inline]] ~SymbolBorrowed() { p->count--; }
-    SymbolBorrowed(const SymbolBorrowed &) = delete;
-    SymbolBorrowed &operator=(const SymbolBorrowed &) = delete;
-};
-
-// Keeps a pair that already has a counted reference elsewhere (a symbol's
-// value) for its lifetime, giving it back as c_release would.
-struct PairBorrowed : GuardLink {
-    Cell *p;
-    [[gnu::always_inline]] explicit PairBorrowed(Cell *c) : GuardLink(&p), p(c) { c->count++; }
-    [[gnu::always_inline]] ~PairBorrowed() { c_release(p); }
-    [[gnu::always_inline]] void drop() {  // gives it back now (before the result is handed on)
-        Cell *old = p;
-        p = NIL;
-        if (old->count != 1) old->count--;
-        else release_walk(old);
-    }
-    PairBorrowed(const PairBorrowed &) = delete;
-    PairBorrowed &operator=(const PairBorrowed &) = delete;
 };
 
 // ---------------------------------------------------------------- roots

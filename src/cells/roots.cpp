@@ -1,12 +1,11 @@
 // The roots of the cell store: module variables that hold a counted
-// reference for the whole run, and (in the audit build) the guards and the
-// evaluator's stack records that hold one for a while.
+// reference for the whole run, and (in the audit build) the guards that
+// hold one for a while.
 #include <vector>
 #include "cells/cells.h"
 
 #ifdef QUORVEX_AUDIT
 GuardLink *GuardLink::top = nullptr;
-StackRoots *StackRoots::top = nullptr;
 #endif
 
 namespace {

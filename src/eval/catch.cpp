@@ -10,12 +10,12 @@ namespace {
 struct CatchFrame {
     RecoveryPoint rp;
     Cell *tag;
-    Protected saved;
+    Protected<> saved;
     // This catch's POINTER cell. It may outlive the catch (kept in a
     // variable, or returned), so it is emptied when the catch ends: a later
     // throw to it is refused instead of reaching whatever catch reuses the
     // same stack place.
-    Protected self;
+    Protected<> self;
     CatchFrame(Cell *t) : tag(t), saved(t->car), self(c_pointer(&rp)) {}
     ~CatchFrame() { end(); }
     void end() {

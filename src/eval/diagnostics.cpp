@@ -38,11 +38,13 @@ Cell *subr_dump(Cell *args) {
     Cell *n = arg1(args);
     if (cir(n) == 0) trace_flag = 0;
     else if (cir(n) == 1) trace_flag = 1;
+    eval_switches_changed();
     return &t_cell;
 }
 
 Cell *subr_extensions(Cell *args) {
     extensions_flag = arg1(args) != NIL;
+    eval_switches_changed();
     return &t_cell;
 }
 

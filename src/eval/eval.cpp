@@ -25,6 +25,9 @@
 
 int16_t extensions_flag = 0;
 int16_t general_path_flag = 0;
+int16_t general_calls = 0;
+
+void eval_switches_changed() { general_calls = trace_flag | extensions_flag | general_path_flag; }
 
 namespace {
 void trace_line(const char *what, Cell *x) {
@@ -142,8 +145,8 @@ enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
 
 template <int FORM>
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     Cell *r;
     if constexpr (FORM == FORM_COND) r = cond_inline(args);
     else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);
@@ -194,7 +197,7 @@ namespace {
 
 Cell *evcall(Cell *f, Cell *args) {
     stack_check();
-    if (f->type == SYMBOL && !trace_flag && !extensions_flag && !general_path_flag) {
+    if (f->type == SYMBOL && !general_calls) {
         Cell *v = f->car;
         if (v->type == SUBR) return call_subr_entry(f, v, args);
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);

@@ -12,6 +12,11 @@ extern int16_t extensions_flag;
 // Every call takes the general path (the reference semantics), for the test
 // that compares it with the short paths; set by QUORVEX_GENERAL_PATH.
 extern int16_t general_path_flag;
+// Nonzero when every call takes the general path: the trace, the pattern
+// hook or the switch above is on. One flag read at each call; whatever
+// changes one of the three calls eval_switches_changed.
+extern int16_t general_calls;
+void eval_switches_changed();
 extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 // ---------------------------------------------------------------- evaluation
@@ -42,7 +47,7 @@ Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after
     return eval_atom(x);
 }
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
-Cell *evlis(Cell *args);             // a counted list the caller releases; !
+Cell *evlis(Cell *args);             // owned (a counted list the caller releases); !
 // Applies a lambda, lambdaq or macro expression (lambda lambda-list . body). temp or held; !
 Cell *applylambda(Cell *lambda, Cell *args);
 // The call of a symbol f whose value v is a lambda, untraced: f, v, the
@@ -105,23 +110,6 @@ struct CodeStep : GuardLink {
         return give_back_last(v);
     }
     [[gnu::noinline]] Cell *give_back_last(Cell *v);
-};
-
-// Keeps a symbol named by running code (count up and down, as c_protect
-// and c_release would); anything else is left alone.
-struct SymbolKept : GuardLink {
-    Cell *p = NIL;
-    [[gnu::always_inline]] explicit SymbolKept(Cell *c) : GuardLink(&p) {
-        if (c->type == SYMBOL) {
-            c->count++;
-            p = c;
-        }
-    }
-    [[gnu::always_inline]] ~SymbolKept() {
-        if (p != NIL && --p->count == 0) release_walk(p);
-    }
-    SymbolKept(const SymbolKept &) = delete;
-    SymbolKept &operator=(const SymbolKept &) = delete;
 };
 
 // CodeWalk keeps the list it walks (its root) and, after each step, asks
@@ -240,7 +228,7 @@ Cell *fsubr_setq(Cell *args);
 // that names it) and a symbol is kept meanwhile.
 [[gnu::always_inline]] inline Cell *setq_inline(Cell *args) {
     Cell *symbol = args->type == PAIR ? args->car : NIL;  // NIL: arg2 reports first
-    SymbolKept name(symbol);
+    Protected<SymbolOrNone> name(symbol);
     Protected v(eval(arg2(args)));
     if (take_break()) report_user_break();
     if (symbol == NIL) symbol = arg1(args);

@@ -13,6 +13,7 @@ struct ArgList : GuardLink {
     ArgList(const ArgList &) = delete;
     ArgList &operator=(const ArgList &) = delete;
     ~ArgList() { c_release(head); }
+    void add_last(Cell *v) { add(v); }
     void add(Cell *v) {
         Cell *pair = c_newcell_for(v);
         pair->car = c_protect(v);
@@ -52,27 +53,44 @@ namespace evlis_detail {
 }
 }  // namespace evlis_detail
 
-// evlis, inlined into the calls that build an argument list; a built-in's
-// arguments (a key for put and get) are often quoted, a lambda's seldom. !
-template <bool QuotedArguments = false>
-[[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // a counted list
-    if (args == NIL) return NIL;
-    stack_check();
-    evlis_detail::ArgList list;
-    if (args->type == PAIR && args->cdr == NIL) {  // nothing read after the one argument
-        Cell *x = args->car;
-        list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
-        return list.take();
+// The walk every call makes over its argument forms: each is evaluated in
+// turn (Quoted: a quoted form read on the spot) and its value handed to the
+// sink before the next runs; N, when known, is the number of forms, and the
+// last value goes to sink.add_last. The forms are kept while they run; a
+// list cut short under the walk ends it, and the arguments evaluated so far
+// are the call's, as they would be in a list. !
+template <bool Quoted, int N = 0, class Sink>
+[[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
+    auto value = [](Cell *x) { return Quoted ? evlis_detail::eval_argument(x) : eval(x); };
+    if (N == 1 || (N == 0 && args->cdr == NIL)) {  // nothing read after the one argument
+        sink.add_last(value(args->car));
+        return;
     }
     CodeWalk at(args);
     Cell *p = args;
-    for (;;) {
-        Cell *x = CAR(p);
-        list.add(QuotedArguments ? evlis_detail::eval_argument(x) : eval(x));
+    for (int i = 1;; i++) {
+        if constexpr (N > 0) {
+            if (i == N) {
+                sink.add_last(value(CAR(p)));
+                return;
+            }
+        }
+        sink.add(value(CAR(p)));
         p = at.still(p);
-        if (p == NIL) break;
+        if (p == NIL) return;
         p = CDR(p);
-        if (p == NIL) break;
+        if (p == NIL) return;
     }
+}
+
+// evlis, inlined into the calls that build an argument list; a built-in's
+// arguments (a key for put and get) are often quoted, a lambda's seldom.
+template <bool QuotedArguments = false>
+[[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // owned; !
+    if (args == NIL) return NIL;
+    stack_check();
+    evlis_detail::ArgList list;
+    if (args->type != PAIR) report_not_pair_car(args);
+    each_argument<QuotedArguments>(args, list);
     return list.take();
 }

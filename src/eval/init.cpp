@@ -11,6 +11,7 @@ Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
 void init_eval() {
     general_path_flag = getenv("QUORVEX_GENERAL_PATH") != nullptr;
+    eval_switches_changed();
     sym_lambda = held_symbol("lambda");
     sym_macro = held_symbol("macro");
     sym_lambdaq = held_symbol("lambdaq");

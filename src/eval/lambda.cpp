@@ -10,6 +10,10 @@
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
+#ifdef QUORVEX_AUDIT
+StackRoots *StackRoots::top = nullptr;
+#endif
+
 namespace {
 Cell *param_symbol(Cell *spec) { return spec->type == PAIR ? spec->car : spec; }
 }  // namespace
@@ -141,7 +145,7 @@ namespace {
 // body's value is kept by r, so the caller gives back what it holds first.
 // The lambda is kept by the caller; its body is read after the default
 // forms ran, which may have changed it.
-[[gnu::always_inline]] inline void bind_run_restore(Protected &r, Cell *fn, Cell *lambda, Cell *args) {
+[[gnu::always_inline]] inline void bind_run_restore(Protected<> &r, Cell *fn, Cell *lambda, Cell *args) {
     Cell *lambda_list = CAR(CDR(lambda));  // a malformed lambda reports on its list first
     SaveList saved;
     saved.fn = fn;
@@ -208,6 +212,14 @@ struct LambdaFrame
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
     int nvalues = 0, nsymbols = 0, nsaved = 0;
+    // evlis: each value counted, and a pair taken for it, before the next
+    // runs. The last argument's pair is counted with the save list (two
+    // cells per parameter), as no code runs between them.
+    [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
+        values[nvalues++] = c_protect(v);
+        cells.add(1);
+    }
+    [[gnu::always_inline]] void add_last(Cell *v) { values[nvalues++] = c_protect(v); }
     Cell *fn;  // the function's name, for the backtrace of an error
     ReservedCells cells;  // the cells the argument and save lists would take
     explicit LambdaFrame(Cell *f) : fn(f) {}
@@ -241,7 +253,7 @@ struct LambdaFrame
 // argument switched the trace on: the values go into a counted argument
 // list and the lambda as it is now is applied to them, as the general path
 // would. !
-[[gnu::noinline, gnu::cold]] void bind_after_move(Protected &r, LambdaFrame &fr, Cell *v, int n) {
+[[gnu::noinline, gnu::cold]] void bind_after_move(Protected<> &r, LambdaFrame &fr, Cell *v, int n) {
     fr.cells.give_back();
     Cell *cells[FRAME_PARAMETERS];
     c_newcells(cells, n);
@@ -259,31 +271,14 @@ struct LambdaFrame
 // Runs the body of the lambda v in a frame of n parameters; N is n when
 // known at compile time (the common small counts), else 0.
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected &r, Cell *f, Cell *v, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
-    // evlis: each value counted, and a pair taken for it, before the next runs.
-    // The last argument's pair is counted with the save list (two cells per
-    // parameter), as no code runs between them.
-    if (n == 1) {  // nothing read after the one argument
-        fr.values[0] = c_protect(eval(args->car));
-        fr.nvalues = 1;
-    } else {
-        CodeWalk at(args);
-        Cell *a = args;
-        for (int i = 0;;) {
-            fr.values[i] = c_protect(eval(CAR(a)));
-            fr.nvalues = ++i;
-            if (i == n) break;
-            fr.cells.add(1);
-            a = at.still(a);
-            if (a != NIL) a = CDR(a);  // NIL: a missing argument reports
-        }
-    }
+    each_argument<false, N>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
-    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, n);
+    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, fr.nvalues);
     Cell *rest = v->cdr;
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
@@ -326,14 +321,14 @@ template <int N>
 
 namespace {
 // A lambda of no parameters called with no arguments: only the body runs.
-[[gnu::always_inline]] inline void run_in_frame_empty(Protected &r, Cell *v) {
+[[gnu::always_inline]] inline void run_in_frame_empty(Protected<> &r, Cell *v) {
     r.reset(progn_inline(v->cdr->cdr));
 }
 }  // namespace
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);
-    PairBorrowed pv(v);  // held by f, so already counted
+    Borrowed<SymbolCell> p(f);
+    Protected<CountedPair> pv(v);  // held by f, so already counted
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;

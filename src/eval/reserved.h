@@ -1,10 +1,27 @@
+// The evaluator's records on the machine stack.
+//
 // Cells counted as taken while a call keeps its records (arguments, saved
 // bindings) on the machine stack instead of in cells: the counters (the
 // prompt, room, the lowest watermark) move as if those cells were taken and
 // freed, and a cell comes from the heap at the same moments. An unwind
 // gives the reservation back.
 #pragma once
+#include <functional>
 #include "cells/cells.h"
+
+// The counted references a frame of the evaluator keeps in its own records on
+// the machine stack; the audit build lists them as roots.
+#ifdef QUORVEX_AUDIT
+struct StackRoots {
+    StackRoots *below;
+    static StackRoots *top;
+    StackRoots() : below(top) { top = this; }
+    virtual ~StackRoots() { top = below; }
+    virtual void each(const std::function<void(Cell *)> &f) const = 0;
+    StackRoots(const StackRoots &) = delete;
+    StackRoots &operator=(const StackRoots &) = delete;
+};
+#endif
 
 struct ReservedCells {
     int32_t k = 0;

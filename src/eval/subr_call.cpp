@@ -26,6 +26,7 @@ struct StackArguments
     StackArguments() = default;
     StackArguments(const StackArguments &) = delete;
     StackArguments &operator=(const StackArguments &) = delete;
+    [[gnu::always_inline]] void add_last(Cell *v) { add(v); }
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
         cells.add_for(1, v);
         Cell &pair = pairs[n++];
@@ -37,6 +38,17 @@ struct StackArguments
         for (int i = 0; i < N - 1; i++) pairs[i].cdr = &pairs[i + 1];
         pairs[N - 1].cdr = NIL;
         return &pairs[0];
+    }
+    Cell *list() {  // the n pairs as a list
+        for (int i = 0; i + 1 < n; i++) pairs[i].cdr = &pairs[i + 1];
+        pairs[n - 1].cdr = NIL;
+        return &pairs[0];
+    }
+    void release() {
+        int k = n;
+        n = 0;
+        for (int i = 0; i < k; i++) c_release(pairs[i].car);
+        cells.give_back();
     }
     template <int N>
     [[gnu::always_inline]] void release_n() {
@@ -110,8 +122,13 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     }
     // An unbound name goes to the built-in's path, which reports it after
     // counting the arguments before it, as evaluating them in turn does.
-    if (is_identifier(x) && x->car == &unbound_cell) return false;
-    out = eval_atom(x);
+    if (!is_identifier(x)) {
+        out = x;
+        return true;
+    }
+    Cell *v = x->car;
+    if (v == &unbound_cell) return false;
+    out = v;
     return true;
 }
 
@@ -168,6 +185,17 @@ template <int OP>
 }
 
 
+// The arguments evaluated when their forms were cut short: the built-in
+// gets those. temp or held; !
+[[gnu::noinline, gnu::cold]] Cell *cut_short(Cell *v, StackArguments &l, Protected<AtomCell> &pv) {
+    Cell *list = l.list();
+    if (trace_flag) trace_apply(v, list);
+    Protected r(v->fn(list));
+    l.release();
+    pv.drop();
+    return r.give();
+}
+
 // The common call: a symbol naming a built-in subr (or a lambda, call_lambda),
 // with neither the trace nor the pattern hook on. The references kept are
 // those of the general path: the symbol, its value, the argument list and
@@ -175,20 +203,10 @@ template <int OP>
 // The call of a built-in that only reads its N arguments, with the list on
 // the machine stack. temp or held; !
 template <int N>
-[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected &pv) {
+[[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected<AtomCell> &pv) {
     StackArguments l;
-    Cell *x = args;
-    if constexpr (N == 1) {  // nothing read after the one argument
-        l.add(evlis_detail::eval_argument(x->car));
-    } else {
-        CodeWalk at(args);
-        for (int i = 0;;) {
-            l.add(evlis_detail::eval_argument(CAR(x)));
-            if (++i == N) break;
-            x = at.still(x);
-            if (x != NIL) x = CDR(x);  // NIL: a missing argument reports
-        }
-    }
+    each_argument<true, N>(args, l);
+    if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
     if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
     int op = op_of(v);
     Cell *r0 = nullptr;
@@ -215,8 +233,8 @@ template <int N>
 }
 
 [[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    SymbolBorrowed p(f);  // f: a SYMBOL
-    Protected pv(v, Protected::Atom{});  // v: a SUBR or FSUBR
+    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     if (v->subr_flags & SUBR_READS_ARGUMENTS) {
         switch (stack_argument_count(args)) {
         case 0: {

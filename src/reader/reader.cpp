@@ -50,22 +50,11 @@ struct NestingLevel {
     }
 };
 
-// A guard that adopts a reference its owner already counted; an unwind
-// gives it back, hand_over passes it on still counted.
-struct Counted : Protected {
-    explicit Counted(Cell *counted) : Protected(NIL) { p = counted; }
-    Cell *hand_over() {  // the reference goes to the caller, still counted
-        Cell *r = p;
-        p = NIL;
-        return r;
-    }
-};
-
 // A new pair (car . NIL) that takes over the counted reference to car.
-Cell *counted_cons(Counted &car) {
+Cell *counted_cons(Owned &car) {
     Cell *pair = c_cons(car.get(), NIL);
     pair->count = 1;
-    car.hand_over();
+    car.take();
     return pair;
 }
 
@@ -86,25 +75,25 @@ Cell *prefix_symbol(Cell *token) {
 // After "(" or an element: the rest of the list, up to and including ")".
 // The result carries one counted reference for the caller.
 Cell *read_list_rest() {
-    Counted head(NIL);
+    Owned head(NIL);
     Cell *tail = NIL;
     for (;;) {
         next_token();
-        if (current_token == wk(WK_RPAR)) return head.hand_over();
+        if (current_token == wk(WK_RPAR)) return head.take();
         if (current_token == wk(WK_PERIOD)) {
             next_token();
-            Counted x(read_form());
+            Owned x(read_form());
             if (tail == NIL) {
                 next_token();
-                return x.hand_over();
+                return x.take();
             }
-            tail->cdr = x.hand_over();
+            tail->cdr = x.take();
             next_token();
-            return head.hand_over();
+            return head.take();
         }
-        Counted element(read_form());
+        Owned element(read_form());
         Cell *p = counted_cons(element);
-        if (tail == NIL) head.p = p;
+        if (tail == NIL) head.p = p;  // the list's first pair
         else tail->cdr = p;
         tail = p;
     }
@@ -120,22 +109,22 @@ Cell *read_form() {
     if (Cell *long_form = prefix_symbol(token)) {
         NestingLevel level(false);
         next_token();
-        Counted x(read_form());
-        Counted inner(counted_cons(x));
+        Owned x(read_form());
+        Owned inner(counted_cons(x));
         Cell *r = c_cons(long_form, inner.get());  // the cell first, then the counts
         c_protect(long_form);
         r->count = 1;
-        inner.hand_over();
+        inner.take();
         return r;
     }
     if (token == wk(WK_LPAR)) {
         NestingLevel level(true);
-        Counted list(read_list_rest());
+        Owned list(read_list_rest());
         if (current_token != wk(WK_RPAR)) {
             drop_token();
             fatal_error(" missing )");
         }
-        return list.hand_over();
+        return list.take();
     }
     return c_protect(token);
 }

@@ -146,10 +146,18 @@ bool is_nil_name(Cell *name) { return name->type == STRING && strcmp(name->text,
 // surgery) makes it build itself again at the next look-up.
 class NameIndex {
 public:
+    // A short bucket is scanned: the index pays for itself only on long
+    // ones, and start-up then builds none.
     Cell *find(int bucket, Cell *name) {
-        if (stale()) rebuild();
-        auto it = first.find(key(bucket, name));
-        return it == first.end() ? nullptr : it->second;
+        int n = 0;
+        for (Cell *p = oblist[bucket]; p != NIL; p = p->cdr) {
+            if (++n > SHORT_BUCKET) return find_in_index(bucket, name);
+            Cell *s = p->car;
+            if (!is_identifier(s)) continue;
+            Cell *pname = get_property(s, &pname_cell);
+            if (is_string(pname) && equal_cells(pname, name)) return s;
+        }
+        return nullptr;
     }
     void pushed(int bucket, Cell *symbol) {  // symbol is now the first of its name in the bucket
         if (stale()) return;  // rebuilt at the next look-up
@@ -158,6 +166,12 @@ public:
     }
 
 private:
+    static constexpr int SHORT_BUCKET = 24;
+    Cell *find_in_index(int bucket, Cell *name) {
+        if (stale()) rebuild();
+        auto it = first.find(key(bucket, name));
+        return it == first.end() ? nullptr : it->second;
+    }
     std::unordered_map<std::string, Cell *> first;
     bool built = false;
     uint32_t at_replaced = 0, at_edits = 0, at_names = 0;

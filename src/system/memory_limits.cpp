@@ -3,8 +3,9 @@
 // share of it the interpreter gives its stack and its cells.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -17,34 +18,63 @@ constexpr uint64_t GiB = uint64_t(1) << 30;
 // A cgroup limit this large is the kernel's way of saying "none".
 constexpr uint64_t CGROUP_NO_LIMIT = uint64_t(1) << 60;
 
+// Read with plain system calls: this runs at every start-up, and the files
+// are small.
 std::string file_text(const std::string &path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string out;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, (size_t)n);
+    close(fd);
+    return out;
 }
 
-bool read_number(const std::string &path, uint64_t &n) {
-    std::ifstream in(path);
-    return static_cast<bool>(in >> n);
+bool parse_number(std::string_view text, uint64_t &n) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) i++;
+    if (i == text.size() || text[i] < '0' || text[i] > '9') return false;
+    n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; i++) n = n * 10 + (uint64_t)(text[i] - '0');
+    return true;
 }
+
+bool read_number(const std::string &path, uint64_t &n) { return parse_number(file_text(path), n); }
 
 // A line's words, split at spaces.
-std::vector<std::string> words(const std::string &line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    for (;;) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\n')) i++;
+        if (i == line.size()) return out;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\n') j++;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+}
+
+// Calls f with each line of text (without its line end).
+template <class F> void each_line(std::string_view text, F f) {
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (f(line)) return;
+        if (end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
 }
 
 // A value named in a "key value" file such as memory.stat; 0 when absent.
 uint64_t stat_value(const std::string &stat, const std::string &key) {
-    std::istringstream in(stat);
-    std::string k;
-    uint64_t v;
-    while (in >> k >> v)
-        if (k == key) return v;
-    return 0;
+    uint64_t found = 0;
+    each_line(stat, [&](std::string_view line) {
+        std::vector<std::string_view> w = words(line);
+        if (w.size() >= 2 && w[0] == key) return parse_number(w[1], found);
+        return false;
+    });
+    return found;
 }
 
 struct Mount {
@@ -53,36 +83,40 @@ struct Mount {
 
 // The mount of the unified hierarchy (v2) or of the v1 memory controller.
 bool find_mount(const std::string &mountinfo, bool v2, Mount &m) {
-    std::istringstream in(mountinfo);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> w = words(line);
+    bool found = false;
+    each_line(mountinfo, [&](std::string_view line) {
+        // Only a cgroup mount is split into words.
+        if (line.find(" - cgroup") == std::string_view::npos) return false;
+        std::vector<std::string_view> w = words(line);
         auto dash = std::find(w.begin(), w.end(), "-");
-        if (w.size() < 5 || dash == w.end() || w.end() - dash < 4) continue;
-        const std::string &type = dash[1];
-        bool memory_option = ("," + dash[3] + ",").find(",memory,") != std::string::npos;
+        if (w.size() < 5 || dash == w.end() || w.end() - dash < 4) return false;
+        std::string_view type = dash[1];
+        bool memory_option = ("," + std::string(dash[3]) + ",").find(",memory,") != std::string::npos;
         if (v2 ? type == "cgroup2" : type == "cgroup" && memory_option) {
-            m = {w[3], w[4]};
-            return true;
+            m = {std::string(w[3]), std::string(w[4])};
+            found = true;
         }
-    }
-    return false;
+        return found;
+    });
+    return found;
 }
 
 // The process's path in the hierarchy: "0::/path" (v2) or "N:...memory...:/path".
 bool find_path(const std::string &self_cgroup, bool v2, std::string &path) {
-    std::istringstream in(self_cgroup);
-    for (std::string line; std::getline(in, line);) {
-        size_t a = line.find(':'), b = a == std::string::npos ? a : line.find(':', a + 1);
-        if (b == std::string::npos) continue;
-        std::string controllers = "," + line.substr(a + 1, b - a - 1) + ",";
-        bool match = v2 ? line.compare(0, a, "0") == 0 && controllers == ",,"
+    bool found = false;
+    each_line(self_cgroup, [&](std::string_view line) {
+        size_t a = line.find(':'), b = a == std::string_view::npos ? a : line.find(':', a + 1);
+        if (b == std::string_view::npos) return false;
+        std::string controllers = "," + std::string(line.substr(a + 1, b - a - 1)) + ",";
+        bool match = v2 ? line.substr(0, a) == "0" && controllers == ",,"
                         : controllers.find(",memory,") != std::string::npos;
         if (match) {
-            path = line.substr(b + 1);
-            return true;
+            path = std::string(line.substr(b + 1));
+            found = true;
         }
-    }
-    return false;
+        return found;
+    });
+    return found;
 }
 
 struct Files {
@@ -115,8 +149,10 @@ uint64_t available_under(const Mount &m, std::string path, const Files &f) {
 uint64_t under_rlimit(int resource, int statm_field) {
     struct rlimit rl;
     if (getrlimit(resource, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY) return NO_LIMIT;
-    std::vector<std::string> w = words(file_text("/proc/self/statm"));
-    uint64_t pages = (size_t)statm_field < w.size() ? std::stoull(w[statm_field]) : 0;
+    std::string statm = file_text("/proc/self/statm");
+    std::vector<std::string_view> w = words(statm);
+    uint64_t pages = 0;
+    if ((size_t)statm_field < w.size()) parse_number(w[statm_field], pages);
     uint64_t mapped = pages * (uint64_t)sysconf(_SC_PAGE_SIZE);
     return rl.rlim_cur > mapped ? rl.rlim_cur - mapped : 0;
 }

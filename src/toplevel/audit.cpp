@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 #include "cells/cells.h"
+#include "eval/reserved.h"
 #include "printer/printer.h"
 #include "toplevel/toplevel.h"
 

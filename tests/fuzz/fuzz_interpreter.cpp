@@ -225,6 +225,7 @@ void restore() {
     }
     oblist_edits++;  // the buckets were put back by hand
     trace_flag = trace_depth = extensions_flag = 0;
+    eval_switches_changed();
     current_output = std_out();
     reader_input = std_in();
     break_requested = 0;

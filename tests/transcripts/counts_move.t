@@ -67,3 +67,15 @@ y
 after
 > c
 (((progn (move (cdr c) '((t 'after)))  nil ) 'first) (t 'after))
+## an argument list cut short while it runs: the call gets the arguments evaluated so far
+> (defun three (a b c) (list a b c))
+three
+> (setq cut1 '(three 1 (progn (rplacd (cddr cut1) nil) 2) 3))
+(three 1 (progn (rplacd (cddr cut1)  nil ) 2) 3)
+> (eval cut1)
+Quorvex: *****  setlis: missing args in function at line 19: (c)
+back to top level...
+> (setq cut2 '(list 1 (progn (rplacd (cddr cut2) nil) 2) 3))
+(list 1 (progn (rplacd (cddr cut2)  nil ) 2) 3)
+> (eval cut2)
+(1 2)
