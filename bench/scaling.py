@@ -14,7 +14,12 @@ callgrind counts the same way (with --callgrind), the page faults (minor:
 fresh memory touched) beyond the baseline's, and the peak resident memory
 of the measured process.
 
-Usage: bench/scaling.py [--runs N] [--callgrind] [--only WORK,...] [binary]"""
+With --misses, also the data cache misses per element (first level and last
+level, work less baseline) under cachegrind's simulation of the machine's
+caches: where the time per element grows while the instructions do not.
+
+Usage: bench/scaling.py [--runs N] [--callgrind] [--misses] [--only WORK,...]
+                        [--sizes N,...] [binary]"""
 import argparse
 import os
 import statistics
@@ -137,7 +142,25 @@ def instructions(binary, path):
     return total
 
 
-def measure(binary, work, n, runs, cg):
+def misses(binary, path):
+    """Cache misses under cachegrind's simulation of this machine's caches:
+    (first-level data misses, last-level data misses)."""
+    out = path + ".cache"
+    subprocess.run(["valgrind", "--tool=cachegrind", "--cache-sim=yes", "--cachegrind-out-file=" + out, binary],
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=dict(os.environ, LISPINIT=path), check=False)
+    events = values = None
+    for line in open(out):
+        if line.startswith("events:"):
+            events = line.split()[1:]
+        elif line.startswith("summary:"):
+            values = [int(v) for v in line.split()[1:]]
+    os.unlink(out)
+    got = dict(zip(events, values))
+    return got["D1mr"] + got["D1mw"], got["DLmr"] + got["DLmw"]
+
+
+def measure(binary, work, n, runs, cg, cache=False):
     paths = []
     for on in (True, False):
         with tempfile.NamedTemporaryFile("w", suffix=".lsp", delete=False) as f:
@@ -152,35 +175,45 @@ def measure(binary, work, n, runs, cg):
             diffs.append(t[paths[0]][0] - t[paths[1]][0])
             faults.append(t[paths[0]][1] - t[paths[1]][1])
         peak = peak_memory(binary, paths[0])
+        miss = None
+        if cache:
+            on, off = misses(binary, paths[0]), misses(binary, paths[1])
+            miss = (on[0] - off[0], on[1] - off[1])
         instr = instructions(binary, paths[0]) - instructions(binary, paths[1]) if cg else None
     finally:
         for p in paths:
             os.unlink(p)
-    return statistics.median(diffs), instr, peak, statistics.median(faults)
+    return statistics.median(diffs), instr, peak, statistics.median(faults), miss
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--callgrind", action="store_true")
+    ap.add_argument("--misses", action="store_true",
+                    help="also the data cache misses per element, under cachegrind (slow)")
     ap.add_argument("--only", help="comma-separated works: " + ",".join(w[0] for w in WORKS))
+    ap.add_argument("--sizes", help="comma-separated sizes (default: 1000,10000,100000,1000000)")
     ap.add_argument("binary", nargs="?", default=os.path.join(ROOT, "build-bench", "quorvex"))
     args = ap.parse_args()
     only = set(args.only.split(",")) if args.only else None
+    sizes = [int(x) for x in args.sizes.split(",")] if args.sizes else SIZES
     rows = ["| work | n | runs of it | median ms | ns per element | instructions per element "
-            "| page faults per 1000 elements | peak MiB |",
-            "|---|---|---|---|---|---|---|---|"]
+            "| page faults per 1000 elements | peak MiB |" + (" D1 misses per element | LL misses per element |" if args.misses else ""),
+            "|---|---|---|---|---|---|---|---|" + ("---|---|" if args.misses else "")]
     for key, what, work, repeated in WORKS:
         if only and key not in only:
             continue
-        for n in SIZES:
+        for n in sizes:
             r = 10 ** 6 // n if repeated else 1
-            t, instr, peak, faults = measure(args.binary, work, n, args.runs, args.callgrind)
+            t, instr, peak, faults, miss = measure(args.binary, work, n, args.runs, args.callgrind, args.misses)
             per = t / (r * n) * 1e9
             ipe = "%.0f" % (instr / (r * n)) if instr is not None else "—"
             rows.append("| %s | %s | %d | %.1f | %.0f | %s | %.1f | %.1f |" % (
                 what, "{:,}".format(n).replace(",", " "), r, t * 1000, per, ipe,
                 faults / (r * n) * 1000, peak))
+            if miss:
+                rows[-1] += " %.2f | %.2f |" % (miss[0] / (r * n), miss[1] / (r * n))
             print(rows[-1], file=sys.stderr)
     print("\n".join(rows))
 
