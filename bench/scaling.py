@@ -4,9 +4,10 @@
 position), append of an n-element list and prin1 of one to /dev/null, at
 n = 10^3 .. 10^6.
 
-Each measurement is a whole process whose work is done r times (r = 10^6 / n
-where the work can be repeated, so that every row handles about a million
-elements and start-up is a small part of it), timed beside a baseline
+Each measurement is a whole process whose work is done r times (where the
+work can be repeated, r = 10^6 / n, or 2 or 4 times that for the cheaper
+append and prin1, so that every row handles a million elements or more and
+the work outweighs start-up and building the list), timed beside a baseline
 process that does everything but the work itself (start-up, building the
 list, making the names); the table gives the median of the paired
 differences per run and per element, the instructions per element that
@@ -50,21 +51,19 @@ def repeat(r, body):
     return "(setq sc-r %d)\n(do-while (> sc-r 0) %s (setq sc-r (- sc-r 1)))\n" % (r, body)
 
 
-def cons_work(n, on):
+def cons_work(n, r, on):
     # the whole build is the work; the baseline only starts and defines
-    r = 10 ** 6 // n
     return BUILD + (repeat(r, "(sc-build %d)" % (n // 1000)) if on else "") + "(setq sc-acc nil)\n"
 
 
 def list_work(op):
-    def work(n, on):
-        r = 10 ** 6 // n
+    def work(n, r, on):
         return (BUILD + "(setq sc-l (sc-build %d))\n" % (n // 1000) +
                 repeat(r, op if on else "nil") + "(setq sc-l nil)\n")
     return work
 
 
-def intern_work(n, on):
+def intern_work(n, r, on):
     # names 0k0 .. 999k999, at most 7 characters as intern takes; the
     # baseline makes the same names without interning them
     make = "(concat (itoa sc-a) \"k\" (itoa sc-b))"
@@ -75,7 +74,7 @@ def intern_work(n, on):
             "  (setq sc-a (- sc-a 1)))\n" % body)
 
 
-def read_work(n, on):
+def read_work(n, r, on):
     # the reader interns the names of a quoted list of n distinct symbols;
     # the baseline reads a list of as many numbers
     if on:
@@ -85,13 +84,15 @@ def read_work(n, on):
     return "(setq sc-syms '(%s))\n(setq sc-syms nil)\n" % items
 
 
+# (key, what, make the program, elements per measurement: the work is done
+# r = that / n times; 0 for work that cannot be repeated)
 WORKS = [
-    ("cons", "cons a list", cons_work, True),
-    ("intern", "intern distinct names", intern_work, False),
-    ("read", "read distinct symbols", read_work, False),
-    ("deep", "recursion n deep", list_work("(sc-deep sc-l)"), True),
-    ("append", "append an n-list", list_work("(append sc-l '(0))"), True),
-    ("print", "prin1 an n-list", list_work("(prin1 sc-l sc-out)"), True),
+    ("cons", "cons a list", cons_work, 10 ** 6),
+    ("intern", "intern distinct names", intern_work, 0),
+    ("read", "read distinct symbols", read_work, 0),
+    ("deep", "recursion n deep", list_work("(sc-deep sc-l)"), 10 ** 6),
+    ("append", "append an n-list", list_work("(append sc-l '(0))"), 2 * 10 ** 6),
+    ("print", "prin1 an n-list", list_work("(prin1 sc-l sc-out)"), 4 * 10 ** 6),
 ]
 
 
@@ -160,11 +161,11 @@ def misses(binary, path):
     return got["D1mr"] + got["D1mw"], got["DLmr"] + got["DLmw"]
 
 
-def measure(binary, work, n, runs, cg, cache=False):
+def measure(binary, work, n, r, runs, cg, cache=False):
     paths = []
     for on in (True, False):
         with tempfile.NamedTemporaryFile("w", suffix=".lsp", delete=False) as f:
-            f.write(work(n, on))
+            f.write(work(n, r, on))
             paths.append(f.name)
     diffs, faults = [], []
     try:
@@ -201,12 +202,12 @@ def main():
     rows = ["| work | n | runs of it | median ms | ns per element | instructions per element "
             "| page faults per 1000 elements | peak MiB |" + (" D1 misses per element | LL misses per element |" if args.misses else ""),
             "|---|---|---|---|---|---|---|---|" + ("---|---|" if args.misses else "")]
-    for key, what, work, repeated in WORKS:
+    for key, what, work, total in WORKS:
         if only and key not in only:
             continue
         for n in sizes:
-            r = 10 ** 6 // n if repeated else 1
-            t, instr, peak, faults, miss = measure(args.binary, work, n, args.runs, args.callgrind, args.misses)
+            r = max(1, total // n)
+            t, instr, peak, faults, miss = measure(args.binary, work, n, r, args.runs, args.callgrind, args.misses)
             per = t / (r * n) * 1e9
             ipe = "%.0f" % (instr / (r * n)) if instr is not None else "—"
             rows.append("| %s | %s | %d | %.1f | %.0f | %s | %.1f | %.1f |" % (
