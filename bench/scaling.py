@@ -143,11 +143,33 @@ def instructions(binary, path):
     return total
 
 
+def last_level_cache():
+    """cachegrind's --LL option for this machine's last-level cache as sysfs
+    gives it (cachegrind's own guess takes a virtual machine's figures as they
+    come, and they need not be the real cache's)."""
+    best = None
+    base = "/sys/devices/system/cpu/cpu0/cache"
+    for d in sorted(os.listdir(base)) if os.path.isdir(base) else []:
+        try:
+            read = lambda f: open(os.path.join(base, d, f)).read().strip()
+            if read("type") != "Unified":
+                continue
+            level, size, ways = int(read("level")), read("size"), int(read("ways_of_associativity"))
+            line = int(read("coherency_line_size"))
+        except (OSError, ValueError):
+            continue
+        size = int(size[:-1]) * 1024 if size.endswith("K") else int(size)
+        if best is None or level > best[0]:
+            best = (level, size, ways, line)
+    return ["--LL=%d,%d,%d" % best[1:]] if best else []
+
+
 def misses(binary, path):
     """Cache misses under cachegrind's simulation of this machine's caches:
     (first-level data misses, last-level data misses)."""
     out = path + ".cache"
-    subprocess.run(["valgrind", "--tool=cachegrind", "--cache-sim=yes", "--cachegrind-out-file=" + out, binary],
+    subprocess.run(["valgrind", "--tool=cachegrind", "--cache-sim=yes"] + last_level_cache() +
+                   ["--cachegrind-out-file=" + out, binary],
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, LISPINIT=path), check=False)
     events = values = None
