@@ -59,18 +59,11 @@ static_assert(sizeof(Cell) == 24, "a cell is 24 bytes on x86-64");
 
 // A SUBR whose built-in only reads its argument list: it never keeps the list
 // or a tail of it, never returns it and never reports with it, so the
-// evaluator may build that list on the machine stack (mark_reads_arguments).
-// Such a built-in may also name an operation the evaluator computes itself
-// for the common arguments (two fixnums, a pair), giving what the built-in
-// gives; for any other arguments the built-in runs. The operation is kept in
-// the flags above the first bit.
+// evaluator may build that list on the machine stack. The bits above the
+// first are the evaluator's own (eval/subr_ops.h); every SUBR cell made for
+// the built-in carries its flags.
 constexpr uint8_t SUBR_READS_ARGUMENTS = 1;
-enum SubrOp : uint8_t {
-    SUBR_OP_NONE, SUBR_OP_ADD, SUBR_OP_SUBTRACT, SUBR_OP_LESS, SUBR_OP_GREATER,
-    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_GET, SUBR_OP_PUT, SUBR_OP_CAR, SUBR_OP_CDR,
-    SUBR_OP_NULL,
-};
-void mark_reads_arguments(Builtin f, uint8_t op);  // before the built-in is registered
+void add_subr_flags(Builtin f, uint8_t flags);  // before a cell is made for f
 uint8_t subr_flags_of(Builtin f);
 
 // Checking builds (debug, sanitizers, the fuzzer) poison freed cells: a cell
@@ -188,6 +181,21 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved -= k;
 #endif
 }
+// One of the cells the caller reserved, taken: the counters count it
+// already, as taken. temp
+[[gnu::always_inline]] inline Cell *c_newcell_reserved() {
+    Cell *c = free_head;
+    free_head = c->cdr;
+    c->cdr = &nil_cell;
+#ifdef QUORVEX_POISON
+    c->type = PAIR;
+    c->car = &nil_cell;
+#endif
+#ifdef QUORVEX_AUDIT
+    pool_reserved--;
+#endif
+    return c;
+}
 // c_newcell, and pool_reserve of k cells, for a caller about to count v, a
 // value nothing may count yet: running out of cells gives v back first when
 // it is a temporary, as no one else could. temp; !
@@ -247,13 +255,13 @@ Cell *pool_static_cell(size_t i);
     c->cdr = cdr;
     return c;
 }
-[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) {  // temp; !
-    Cell *c = c_newcell();
+[[gnu::always_inline]] inline Cell *c_fixnum_in(Cell *c, int16_t v) {  // c: a cell just taken; temp
     c->type = FIXNUM;
     c->car = nullptr;
     c->fix = v;
     return c;
 }
+[[gnu::always_inline]] inline Cell *c_fixnum(int16_t v) { return c_fixnum_in(c_newcell(), v); }  // temp; !
 Cell *c_float(float v);               // temp; !
 Cell *c_chunk(std::string_view text); // temp; ! first 7 characters at most
 Cell *c_chainnode(Cell *chunk);       // temp; !

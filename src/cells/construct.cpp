@@ -63,10 +63,15 @@ uint8_t reader_flags[MAX_READERS];
 int reader_count = 0;
 }  // namespace
 
-void mark_reads_arguments(Builtin f, uint8_t op) {
-    if (subr_flags_of(f) || reader_count == MAX_READERS) return;
+void add_subr_flags(Builtin f, uint8_t flags) {
+    for (int i = 0; i < reader_count; i++)
+        if (readers[i] == f) {
+            reader_flags[i] |= flags;
+            return;
+        }
+    if (reader_count == MAX_READERS) return;  // the built-in just runs the general way
     readers[reader_count] = f;
-    reader_flags[reader_count++] = (uint8_t)(SUBR_READS_ARGUMENTS | op << 1);
+    reader_flags[reader_count++] = flags;
 }
 
 uint8_t subr_flags_of(Builtin f) {

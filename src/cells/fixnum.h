@@ -8,7 +8,9 @@
 // Two's-complement reduction of an exact integer to 16 bits.
 inline int16_t wrap16(int32_t v) { return (int16_t)(uint16_t)(uint32_t)v; }
 
-[[gnu::always_inline]] inline Cell *fix_add(int16_t a, int16_t b) { return c_fixnum(wrap16(a + b)); }       // temp; !
-[[gnu::always_inline]] inline Cell *fix_subtract(int16_t a, int16_t b) { return c_fixnum(wrap16(a - b)); }  // temp; !
+[[gnu::always_inline]] inline int16_t fix_sum(int16_t a, int16_t b) { return wrap16(a + b); }
+[[gnu::always_inline]] inline int16_t fix_difference(int16_t a, int16_t b) { return wrap16(a - b); }
+[[gnu::always_inline]] inline Cell *fix_add(int16_t a, int16_t b) { return c_fixnum(fix_sum(a, b)); }              // temp; !
+[[gnu::always_inline]] inline Cell *fix_subtract(int16_t a, int16_t b) { return c_fixnum(fix_difference(a, b)); }  // temp; !
 [[gnu::always_inline]] inline Cell *fix_less(int16_t a, int16_t b) { return truth(a < b); }
 [[gnu::always_inline]] inline Cell *fix_greater(int16_t a, int16_t b) { return truth(a > b); }

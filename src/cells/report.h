@@ -6,6 +6,7 @@
 #pragma once
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 
 struct Cell;
 
@@ -43,6 +44,11 @@ extern bool breaks_held;
 // instead of reporting.
 inline bool break_pending() { return break_requested && !breaks_held; }
 bool take_break();  // setq asks: was the break key pressed? (takes it)
+// A break is requested (the break key, the graphics window's close button):
+// the flag is set and the stack check's bound raised (below). Safe in a signal
+// handler. break_dropped is the reverse, when the break is taken or dropped.
+void break_raised();
+void break_dropped();
 // Holds breaks while the console's next form is read, and drops any break
 // still waiting once it has been read (or the read ended otherwise).
 struct BreaksHeldWhileReading {
@@ -51,7 +57,7 @@ struct BreaksHeldWhileReading {
     }
     ~BreaksHeldWhileReading() {
         if (!on) return;
-        break_requested = 0;
+        break_dropped();
         breaks_held = false;
     }
     BreaksHeldWhileReading(const BreaksHeldWhileReading &) = delete;
@@ -62,8 +68,13 @@ struct BreaksHeldWhileReading {
 // ---------------------------------------------------------------- stack
 // The interpreter runs on a large stack of its own; recursive code over
 // user data calls stack_check, which reports before the stack runs out.
-extern char *stack_limit;
+// stack_limit is that check's bound; while a break waits it is raised above
+// every stack position, so the one comparison also notices the break.
+extern char *volatile stack_limit;
 [[noreturn]] void report_stack_exhausted();
+// The check's bound was passed: the stack is nearly exhausted (reported), or
+// a break waits (taken unless breaks are held). !
+[[gnu::cold]] void stack_check_passed();
 #ifdef QUORVEX_FUZZ
 // The fuzzer gives each input a budget of evaluation steps, so that a loop
 // without end is cut short instead of being reported as a hang.
@@ -83,12 +94,28 @@ extern long fuzz_budget;
 // Also where the break key is noticed: every call, loop round and step of a
 // recursive walk asks for it.
 inline void stack_check() {
-    if (stack_position() < stack_limit) report_stack_exhausted();
-    break_check();
+    if (stack_position() < stack_limit) [[unlikely]] stack_check_passed();
 #ifdef QUORVEX_FUZZ
     if (--fuzz_budget < 0) report_budget_exhausted();
 #endif
 }
+// How deeply calls of user functions by name may nest (QUORVEX_DEPTH sets
+// it). Unwinding an abandoned recursion costs far more per level than
+// making it, so a runaway one is stopped at this depth, with the report of
+// an exhausted stack, long before the stack itself runs out. The count is
+// of the levels still allowed: one subtraction and its sign per call.
+extern int32_t user_calls_left;
+[[noreturn]] void report_calls_too_deep();  // ! gives the level back first
+// One level of calls for as long as it lives; an unwind gives it back. !
+struct UserCallLevel {
+    [[gnu::always_inline]] UserCallLevel() {
+        if (--user_calls_left < 0) [[unlikely]]
+            report_calls_too_deep();
+    }
+    [[gnu::always_inline]] ~UserCallLevel() { user_calls_left++; }
+    UserCallLevel(const UserCallLevel &) = delete;
+    UserCallLevel &operator=(const UserCallLevel &) = delete;
+};
 // True when less than `margin` bytes of stack are left (for printers that
 // abbreviate instead of reporting).
 bool stack_nearly_exhausted(size_t margin);

@@ -61,9 +61,11 @@ Cell *subr_throw(Cell *args) {
     error_unwinding = false;  // a throw abandons calls without an error to trace
     resume_recovery(target, 1);
 }
+
+const BuiltinEntry catch_table[] = {
+    {"catch", K_FSUBR, fsubr_catch},
+    {"throw", K_SUBR, subr_throw},
+};
 }  // namespace
 
-void init_catch() {
-    register_builtin({"catch", K_FSUBR, fsubr_catch});
-    register_builtin({"throw", K_SUBR, subr_throw});
-}
+void init_catch() { register_builtins(catch_table); }

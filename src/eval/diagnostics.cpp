@@ -1,8 +1,9 @@
 // Diagnostics: the banner and pool statistics, the trace and pattern-hook
-// switches, user errors, and null.
+// switches, user errors.
 #include <cstdio>
 #include <ctime>
 #include "eval/eval.h"
+#include "eval/registration.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -49,15 +50,14 @@ Cell *subr_extensions(Cell *args) {
 }
 
 Cell *subr_error(Cell *args) { lisp_error("user:", args); }
-Cell *subr_null(Cell *args) { return truth(arg1(args) == NIL); }
-}  // namespace
 
-extern const BuiltinEntry diagnostics_table[] = {
+const BuiltinEntry diagnostics_table[] = {
     {"eroom", K_SUBR, subr_eroom},
     {"room", K_SUBR, subr_room},
     {"dump", K_SUBR, subr_dump},
     {"extensions", K_SUBR, subr_extensions},
     {"error", K_SUBR, subr_error},
 };
-extern const size_t diagnostics_count = sizeof diagnostics_table / sizeof diagnostics_table[0];
-extern const BuiltinEntry null_entry = {"null", K_READER, subr_null, SUBR_OP_NULL};
+}  // namespace
+
+void init_diagnostics() { register_builtins(diagnostics_table); }

@@ -71,11 +71,21 @@ inline Cell *apply_owned(Cell *f, Cell *l) {
     return r.give();
 }
 
+// A user function (a lambda or lambdaq expression) called through the
+// symbol that names it takes one level of calls while it runs, as
+// call_lambda does on the short path. A macro takes none: its expansion runs
+// after it, and the calls the expansion makes count. temp or held; !
+template <class Call> inline Cell *named_call(Cell *v, Call call) {
+    if (v->type != PAIR || v->car == sym_macro) return call();
+    UserCallLevel level;
+    return call();
+}
+
 Cell *call_with_value_of(Cell *f, Cell *rest, bool is_apply) {
     Borrowed p(f);
     Protected v(eval(p));
     if (v.get() == f) not_a_function(f);
-    Protected r(is_apply ? apply(v, rest) : evcall(v, rest));
+    Protected r(named_call(v, [&] { return is_apply ? apply(v, rest) : evcall(v, rest); }));
     v.drop();
     return r.give();
 }
@@ -183,7 +193,7 @@ namespace {
         if (v == f) not_a_function(f);
         Borrowed p(f);
         Protected pv(v);
-        Cell *r0 = call_value(v, args);
+        Cell *r0 = named_call(v, [&] { return call_value(v, args); });
         if (!r0) r0 = evcall(v, args);
         Protected r(r0);
         pv.drop();

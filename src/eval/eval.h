@@ -252,5 +252,5 @@ void setlis(Cell *lambda_list, Cell *args);
 void trace_apply(Cell *f, Cell *l);
 
 void init_eval();
-void init_catch();  // catch and throw, registered by the system-services initialiser
+void init_catch();  // catch and throw, registered by init_eval
 void init_unwind_protect();  // unwind-protect, fail: after every other built-in

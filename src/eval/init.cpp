@@ -1,11 +1,11 @@
-// The evaluator's initialiser: its five symbols and its table, in order.
+// The evaluator's initialiser: its five symbols, then the tables of its
+// files. The order is the order of interning, which fixes where each symbol
+// stands in its oblist bucket: the list primitives come before catch and
+// throw (throw shares a bucket with symbolp and has always followed it).
 #include <cstdlib>
 #include "eval/eval.h"
+#include "eval/registration.h"
 #include "symbols/symbols.h"
-
-extern const BuiltinEntry list_table[], special_form_table[], diagnostics_table[];
-extern const size_t list_count, special_form_count, diagnostics_count;
-extern const BuiltinEntry null_entry;
 
 Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 
@@ -19,8 +19,10 @@ void init_eval() {
     sym_rest = held_symbol("&rest");
     sym_optional->subr_flags = SYMBOL_LAMBDA_KEYWORD;
     sym_rest->subr_flags = SYMBOL_LAMBDA_KEYWORD;
-    for (size_t i = 0; i < list_count; i++) register_builtin(list_table[i]);
-    register_builtin(null_entry);
-    for (size_t i = 0; i < special_form_count; i++) register_builtin(special_form_table[i]);
-    for (size_t i = 0; i < diagnostics_count; i++) register_builtin(diagnostics_table[i]);
+    init_list_builtins();
+    init_special_forms();
+    init_diagnostics();
+    init_catch();
+    init_and_or();
+    init_backquote();
 }

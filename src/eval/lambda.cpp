@@ -327,6 +327,7 @@ namespace {
 }  // namespace
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    UserCallLevel level;
     Borrowed<SymbolCell> p(f);
     Protected<CountedPair> pv(v);  // held by f, so already counted
     Protected r(NIL);

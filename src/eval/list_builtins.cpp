@@ -1,5 +1,7 @@
-// List primitives and predicates: thin Lisp faces of the cell store.
+// List primitives and predicates (null among them): thin Lisp faces of the
+// cell store.
 #include "eval/eval.h"
+#include "eval/registration.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 
@@ -38,18 +40,21 @@ Cell *subr_equal(Cell *args) { return c_equal(arg1(args), arg2(args)); }
 Cell *subr_eq(Cell *args) { return c_eq(arg1(args), arg2(args)); }
 Cell *subr_eval(Cell *args) { return eval(arg1(args)); }
 Cell *subr_apply(Cell *args) { return apply(arg1(args), arg2(args)); }
-}  // namespace
+Cell *subr_null(Cell *args) { return truth(arg1(args) == NIL); }
 
-extern const BuiltinEntry list_table[] = {
-    {"ccr", K_SUBR, subr_ccr},         {"car", K_READER, subr_car, SUBR_OP_CAR},
-    {"cdr", K_READER, subr_cdr, SUBR_OP_CDR},         {"nth", K_READER, subr_nth},
+const BuiltinEntry list_table[] = {
+    {"ccr", K_SUBR, subr_ccr},         {"car", K_READER, subr_car},
+    {"cdr", K_READER, subr_cdr},         {"nth", K_READER, subr_nth},
     {"cadr", K_READER, subr_cadr},       {"caddr", K_READER, subr_caddr},
-    {"cons", K_READER, subr_cons, SUBR_OP_CONS},       {"move", K_SUBR, subr_move},
+    {"cons", K_READER, subr_cons},       {"move", K_SUBR, subr_move},
     {"atom", K_READER, subr_atom},       {"symbolp", K_READER, subr_symbolp},
     {"member", K_SUBR, subr_member},   {"stringp", K_SUBR, subr_stringp},
     {"numberp", K_READER, subr_numberp}, {"integerp", K_SUBR, subr_integerp},
     {"floatp", K_SUBR, subr_floatp},   {"consp", K_READER, subr_consp},
-    {"equal", K_READER, subr_equal},     {"eq", K_READER, subr_eq, SUBR_OP_EQ},
+    {"equal", K_READER, subr_equal},     {"eq", K_READER, subr_eq},
     {"eval", K_SUBR, subr_eval},       {"apply", K_SUBR, subr_apply},
+    {"null", K_READER, subr_null},
 };
-extern const size_t list_count = sizeof list_table / sizeof list_table[0];
+}  // namespace
+
+void init_list_builtins() { register_builtins(list_table); }

@@ -41,6 +41,11 @@ struct ReservedCells {
         pool_reserve_for(n, v);
         k += n;
     }
+    // One of the reserved cells, taken for use. temp
+    [[gnu::always_inline]] Cell *take() {
+        k--;
+        return c_newcell_reserved();
+    }
     [[gnu::always_inline]] void give_back() {
         pool_unreserve(k);
         k = 0;

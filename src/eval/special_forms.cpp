@@ -1,5 +1,6 @@
 // The special forms: FSUBRs that receive the unevaluated rest of their form.
 #include "eval/eval.h"
+#include "eval/registration.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "cells/report.h"
@@ -16,6 +17,7 @@ Cell *fsubr_do_while(Cell *args) { return do_while_inline(args); }
 void report_null_while() { fatal_error("null while"); }
 void report_user_break() { lisp_error("user break", NIL); }
 
+namespace {
 // The name takes the value and becomes a constant: set, move and binding
 // refuse it from then on.
 Cell *fsubr_defconstant(Cell *args) {
@@ -26,7 +28,6 @@ Cell *fsubr_defconstant(Cell *args) {
     return value.give();
 }
 
-namespace {
 Cell *fsubr_progn(Cell *args) { return progn(args); }
 
 // The new expression is kept while it is stored, so a refused name (a
@@ -63,9 +64,8 @@ Cell *fsubr_do_until(Cell *args) {
         r.reset(progn_inline(CDR(args)));
     }
 }
-}  // namespace
 
-extern const BuiltinEntry special_form_table[] = {
+const BuiltinEntry special_form_table[] = {
     {"quote", K_FSUBR, fsubr_quote},
     {"cond", K_FSUBR, fsubr_cond},
     {"do-while", K_FSUBR, fsubr_do_while},
@@ -75,5 +75,8 @@ extern const BuiltinEntry special_form_table[] = {
     {"defmacro", K_FSUBR, fsubr_defmacro},
     {"df", K_FSUBR, fsubr_df},
     {"progn", K_FSUBR, fsubr_progn},
+    {"defconstant", K_FSUBR, fsubr_defconstant},
 };
-extern const size_t special_form_count = sizeof special_form_table / sizeof special_form_table[0];
+}  // namespace
+
+void init_special_forms() { register_builtins(special_form_table); }

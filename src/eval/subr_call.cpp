@@ -6,6 +6,7 @@
 #include "eval/eval.h"
 #include "eval/evlis.h"
 #include "eval/reserved.h"
+#include "eval/subr_ops.h"
 #include "cells/fixnum.h"
 #include "symbols/symbols.h"
 
@@ -174,6 +175,14 @@ template <int OP>
         if (!plain_value(args->car, a) || !plain_value(rest->car, b) || !plain_value(last->car, c))
             return nullptr;
     }
+    if constexpr (OP == SUBR_OP_ADD || OP == SUBR_OP_SUBTRACT) {
+        // The argument list's cells and the new number's, taken at once:
+        // nothing runs between them.
+        if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
+        ReservedCells cells(arity + 1);
+        int16_t n = OP == SUBR_OP_ADD ? fix_sum(a->fix, b->fix) : fix_difference(a->fix, b->fix);
+        return c_fixnum_in(cells.take(), n);
+    }
     ReservedCells cells(arity);
     Cell *r = compute_op(OP, a, b, c);
     if (r) {
@@ -286,3 +295,21 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     }
 }
 
+void init_subr_ops() {
+    static const struct {
+        const char *name;
+        SubrOp op;
+    } ops[] = {
+        {"+", SUBR_OP_ADD}, {"-", SUBR_OP_SUBTRACT}, {"<", SUBR_OP_LESS}, {">", SUBR_OP_GREATER},
+        {"eq", SUBR_OP_EQ}, {"cons", SUBR_OP_CONS}, {"get", SUBR_OP_GET}, {"put", SUBR_OP_PUT},
+        {"car", SUBR_OP_CAR}, {"cdr", SUBR_OP_CDR}, {"null", SUBR_OP_NULL},
+    };
+    for (const auto &e : ops) {
+        Cell *subr = intern_cstring(e.name)->car;  // registered already: nothing is interned
+        if (subr->type != SUBR || !(subr->subr_flags & SUBR_READS_ARGUMENTS))
+            fatal_error("a computed built-in is not a registered reader");
+        uint8_t flags = (uint8_t)(SUBR_READS_ARGUMENTS | e.op << 1);
+        add_subr_flags(subr->fn, flags);
+        subr->subr_flags = flags;
+    }
+}

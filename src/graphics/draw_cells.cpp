@@ -209,6 +209,10 @@ Cell *subr_draw_cells(Cell *args) {
     drawn();
     return &t_cell;
 }
+
+const BuiltinEntry draw_cells_table[] = {
+    {"draw-cells", K_SUBR, subr_draw_cells},
+};
 }  // namespace
 
-void init_draw_cells() { register_builtin({"draw-cells", K_SUBR, subr_draw_cells}); }
+void init_draw_cells() { register_builtins(draw_cells_table); }

@@ -16,7 +16,7 @@ constexpr int kSliceMs = 50;  // the longest wait between looks at the break
 bool close_button_pressed() {
     graphics_close_if_open();
     if (breaks_held) return false;  // the console's loop is reading its next form
-    break_requested = 1;  // as the break key requests one
+    break_raised();  // as the break key requests one
     return true;
 }
 }  // namespace

@@ -16,18 +16,21 @@ Cell *subr_fillarea(Cell *args);    // t or NIL; !
 Cell *subr_fillstyle(Cell *args);   // t or NIL; !
 Cell *subr_graphsave(Cell *args);   // t; !
 
+namespace {
+const BuiltinEntry graphics_table[] = {
+    {"graphopen", K_SUBR, subr_graphopen}, {"graphclose", K_SUBR, subr_graphclose},
+    {"line", K_SUBR, subr_line},           {"mode", K_SUBR, subr_mode},
+    {"textxy", K_SUBR, subr_textxy},       {"clear", K_SUBR, subr_clear},
+    {"colour", K_SUBR, subr_colour},       {"fillarea", K_SUBR, subr_fillarea},
+    {"fillstyle", K_SUBR, subr_fillstyle}, {"getevent", K_SUBR, subr_getevent},
+    {"graphsave", K_SUBR, subr_graphsave},
+};
+}  // namespace
+
 void init_graphics() {
     // The pointer needs no reset: it rests at (0, 0) with no button until
     // the window reports otherwise.
-    static const BuiltinEntry table[] = {
-        {"graphopen", K_SUBR, subr_graphopen}, {"graphclose", K_SUBR, subr_graphclose},
-        {"line", K_SUBR, subr_line},           {"mode", K_SUBR, subr_mode},
-        {"textxy", K_SUBR, subr_textxy},       {"clear", K_SUBR, subr_clear},
-        {"colour", K_SUBR, subr_colour},       {"fillarea", K_SUBR, subr_fillarea},
-        {"fillstyle", K_SUBR, subr_fillstyle}, {"getevent", K_SUBR, subr_getevent},
-        {"graphsave", K_SUBR, subr_graphsave},
-    };
-    register_builtins(table);
+    register_builtins(graphics_table);
     for (const char *name : {"*down*", "*sdown*", "*up*", "*move*", "*keys*", "*midi*", "*rs232*", "*timeout*"})
         register_self_valued(name);
     close_graphics_hook = graphics_close_if_open;

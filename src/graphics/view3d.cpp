@@ -154,14 +154,17 @@ Cell *subr_show(Cell *args) {
     return &t_cell;
 }
 
+namespace {
+const BuiltinEntry view3d_table[] = {
+    {"setview", K_SUBR, subr_setview},
+    {"view", K_SUBR, subr_view},
+    {"lineview", K_SUBR, subr_lineview},
+    {"show", K_SUBR, subr_show},
+};
+}  // namespace
+
 void init_view3d() {
     sine_memo = {0, std::sin(0.0)};
     cosine_memo = {0, std::cos(0.0)};
-    static const BuiltinEntry table[] = {
-        {"setview", K_SUBR, subr_setview},
-        {"view", K_SUBR, subr_view},
-        {"lineview", K_SUBR, subr_lineview},
-        {"show", K_SUBR, subr_show},
-    };
-    register_builtins(table);
+    register_builtins(view3d_table);
 }

@@ -1,13 +1,11 @@
 // The built-ins of the numbers-and-strings module, for its registration
-// table. Each takes its argument list borrowed (for and/or, the unevaluated
-// forms) and returns a temp, or a held cell where noted; all are !.
+// table. Each takes its argument list borrowed and returns a temp, or a held
+// cell where noted; all are !.
 #pragma once
 #include "cells/cells.h"
 
 // ---------------------------------------------------------------- lists, strings, logic
 Cell *subr_length(Cell *args);     // temp fixnum; !
-Cell *fsubr_and(Cell *forms);      // temp or held value of a form, or NIL; !
-Cell *fsubr_or(Cell *forms);       // temp or held value of a form, or NIL; !
 Cell *subr_string_less(Cell *args);// t or NIL; !
 
 // ---------------------------------------------------------------- arithmetic

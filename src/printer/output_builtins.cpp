@@ -54,17 +54,21 @@ Cell *subr_wrs(Cell *args) {
 }
 
 Cell *std_stream_cell(Stream *s) { return c_stream(s); }
+
+const BuiltinEntry output_table[] = {
+    {"force-output", K_SUBR, subr_force_output},
+    {"write-char", K_SUBR, subr_write_char},
+    {"prin1", K_SUBR, subr_prin1},
+    {"princ", K_SUBR, subr_princ},
+    {"write", K_SUBR, subr_write},
+    {"wrs", K_SUBR, subr_wrs},
+};
 }  // namespace
 
 void init_printer() {
     if (!current_output) current_output = std_out();
-    register_builtin({"force-output", K_SUBR, subr_force_output});
     register_value("*standard-output*", std_stream_cell(std_out()));
     register_value("*standard-input*", std_stream_cell(std_in()));
     register_value("*error-output*", std_stream_cell(std_err()));
-    register_builtin({"write-char", K_SUBR, subr_write_char});
-    register_builtin({"prin1", K_SUBR, subr_prin1});
-    register_builtin({"princ", K_SUBR, subr_princ});
-    register_builtin({"write", K_SUBR, subr_write});
-    register_builtin({"wrs", K_SUBR, subr_wrs});
+    register_builtins(output_table);
 }

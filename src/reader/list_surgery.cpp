@@ -6,6 +6,7 @@
 #include <vector>
 #include "cells/reach.h"
 #include "eval/eval.h"
+#include "eval/lists.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "symbols/symbols.h"

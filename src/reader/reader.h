@@ -1,5 +1,5 @@
 // Reader: the tokenizer with its character classes and line counter, the
-// reader of expressions and prefixes, loading files and list utilities.
+// reader of expressions and prefixes, loading files, and the list surgery.
 #pragma once
 #include "cells/cells.h"
 
@@ -31,10 +31,6 @@ extern void (*console_form_done_hook)();
 // 1 after reading the file to its end, 0 when a file cannot be opened. !
 // a directory is reported ("is a directory"), as is any error in the file.
 int loadfile(const char *in_name, const char *out_name, int print_flag, int verbose);
-
-// ---------------------------------------------------------------- lists
-Cell *reverse_list(Cell *list);       // temp; ! improper lists
-Cell *append2(Cell *a, Cell *b);      // temp; shares b; !
 
 void init_reader();
 void init_list_surgery();  // rplaca, rplacd, nconc, delete, sort: after every other built-in

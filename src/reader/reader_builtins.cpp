@@ -1,29 +1,12 @@
-// The reader module's built-ins: read, read-char, rds, load, close, reverse,
-// append and backquote, and its table.
+// The reader module's built-ins: read, read-char, rds, load, close, reverse
+// and append, and its table.
 #include <string>
 #include "eval/eval.h"
+#include "eval/lists.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "symbols/symbols.h"
 #include "cells/report.h"
-
-Cell *reverse_list(Cell *list) {
-    Protected result(NIL);
-    for (Cell *p = list; p != NIL; p = p->cdr) {
-        Cell *x = CAR(p);
-        result.reset(c_cons(x, result));
-    }
-    return result.give();
-}
-
-Cell *append2(Cell *a, Cell *b) {
-    if (a == NIL) return b;
-    Protected r(reverse_list(a));
-    Protected out(b);
-    for (Cell *p = r; p != NIL; p = p->cdr) out.reset(c_cons(p->car, out));
-    r.drop();  // the copy goes first; out counts the elements now
-    return out.give();
-}
 
 namespace {
 Cell *subr_reverse(Cell *args) { return reverse_list(arg1(args)); }
@@ -33,30 +16,6 @@ Cell *subr_append(Cell *args) {
     for (Cell *p = CDR(CDR(args)); p != NIL; p = CDR(p)) result.reset(append2(result, CAR(p)));
     return result.give();
 }
-
-Cell *expand(Cell *x) {
-    if (x->type != PAIR) return x;
-    stack_check();
-    if (x->car == wk(WK_COMMA)) return eval(arg2(x));
-    if (x->car->type == PAIR && x->car->car == wk(WK_COMMA_AT)) {
-        Cell *y = arg2(x->car);
-        Borrowed py(y);
-        Protected v(eval(y));
-        Protected rest(expand(x->cdr));
-        Protected result(append2(v, rest));
-        v.drop();
-        rest.drop();
-        return result.give();
-    }
-    Protected rest(expand(x->cdr));
-    Protected head(expand(x->car));
-    Protected pair(c_cons(head, rest));  // head and rest stay kept if c_cons reports
-    head.drop();
-    rest.drop();
-    return pair.give();
-}
-
-Cell *fsubr_backquote(Cell *args) { return expand(arg1(args)); }
 
 Cell *subr_close(Cell *args) {
     Cell *s = arg1(args);
@@ -112,7 +71,6 @@ Cell *subr_load(Cell *args) {
 }
 
 const BuiltinEntry reader_table[] = {
-    {"backquote", K_FSUBR, fsubr_backquote},
     {"reverse", K_SUBR, subr_reverse},
     {"append", K_SUBR, subr_append},
     {"close", K_SUBR, subr_close},

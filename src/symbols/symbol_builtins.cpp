@@ -64,7 +64,6 @@ Cell *subr_gensym(Cell *args) {
 }
 
 const BuiltinEntry symbol_table[] = {
-    {"defconstant", K_FSUBR, fsubr_defconstant},
     {"set", K_SUBR, subr_set},
     {"hash", K_SUBR, subr_hash},
     {"boundp", K_SUBR, subr_boundp},
@@ -72,19 +71,17 @@ const BuiltinEntry symbol_table[] = {
     {"symbol-plist", K_SUBR, subr_symbol_plist},
     {"symbol-name", K_SUBR, subr_symbol_name},
     {"symbol-value", K_SUBR, subr_symbol_value},
-    {"put", K_READER, subr_put, SUBR_OP_PUT},
-    {"get", K_READER, subr_get, SUBR_OP_GET},
+    {"put", K_READER, subr_put},
+    {"get", K_READER, subr_get},
     {"intern", K_SUBR, subr_intern},
     {"remprop", K_SUBR, subr_remprop},
     {"gensym", K_SUBR, subr_gensym},
-};
-
-const BuiltinEntry pattern_table[] = {
     {"_match", K_SUBR, subr__match},
     {"outsym", K_SUBR, subr_outsym},
     {"addsym", K_SUBR, subr_addsym},
     {"rdpsym", K_SUBR, subr_rdpsym},
     {"inpsym", K_SUBR, subr_inpsym},
+    {"slot", K_SUBR, subr_slot},
 };
 }  // namespace
 
@@ -94,9 +91,7 @@ Cell *sym_star, *sym_slot_not_found, *sym_class, *sym_super_classes;
 void init_symbols() {
     register_builtins(symbol_table);
     sym_star = held_symbol("*");
-    register_builtins(pattern_table);
     sym_slot_not_found = held_symbol("slot-not-found");
     sym_class = held_symbol("class");
     sym_super_classes = held_symbol("super-classes");
-    register_builtin({"slot", K_SUBR, subr_slot});
 }

@@ -8,9 +8,6 @@ constexpr int OBLIST_BUCKETS = 257;
 extern Cell *oblist[OBLIST_BUCKETS];  // each bucket holds a counted reference
 
 // ---------------------------------------------------------------- start-up
-// defconstant evaluates, so it lives with the other special forms in eval/;
-// it registers among the symbol built-ins, where its number has always been.
-Cell *fsubr_defconstant(Cell *args);  // held by the name; !
 void init_symbol_table();  // the four constants, right after the cell store starts
 void init_symbols();       // the module's built-ins and held symbols
 
@@ -74,17 +71,21 @@ struct BuiltinEntry {
     const char *name;
     BuiltinKind kind;
     Builtin fn;
-    uint8_t op = SUBR_OP_NONE;  // K_READER: what the evaluator computes itself
 };
-template <size_t N> void register_builtins(const BuiltinEntry (&table)[N]) {
-    void register_builtin(const BuiltinEntry &e);
-    for (const auto &e : table) register_builtin(e);
-}
-void register_builtin(const BuiltinEntry &e);
+// Interns each name of a module's table and gives it a new SUBR or FSUBR
+// cell. Its number (<subr:N>) is the place of its name in builtin_names
+// (builtin_names.cpp), not the order of registration; the order of
+// registration fixes only where each new symbol stands in its oblist bucket. !
+void register_builtin_table(const BuiltinEntry *table, size_t count);
+template <size_t N> void register_builtins(const BuiltinEntry (&table)[N]) { register_builtin_table(table, N); }
+// Once every module has registered: a name registered that is not listed,
+// registered twice, or listed and never registered is written to standard
+// error and the interpreter stops (abort).
+void check_builtin_registrations();
 // A symbol that is its own value (:verbose, :print, *timeout* …).
 void register_self_valued(const char *name);
 void register_value(const char *name, Cell *value);  // keeps value
-// Every built-in in registration order (for <subr:N> identities).
+// The registered built-in with this function and its number, or nullptr.
 const BuiltinEntry *builtin_by_fn(Builtin f, int *index);
 
 // ---------------------------------------------------------------- matching

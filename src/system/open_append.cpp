@@ -15,9 +15,13 @@ Cell *subr_open_append(Cell *args) {
     }
     return c_stream(s);
 }
+
+const BuiltinEntry open_append_table[] = {
+    {"open-append", K_SUBR, subr_open_append},
+};
 }  // namespace
 
 void init_open_append() {
-    register_builtin({"open-append", K_SUBR, subr_open_append});
+    register_builtins(open_append_table);
     register_self_valued(":append");  // for with-open-file's (name :direction :append)
 }

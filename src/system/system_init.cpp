@@ -2,14 +2,13 @@
 // built-ins in their registration order, the keywords, the start-up file.
 #include <cstdlib>
 #include <ctime>
-#include "eval/eval.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "system/system.h"
 #include "system/system_builtins.h"
 
 namespace {
-const BuiltinEntry before_catch[] = {
+const BuiltinEntry system_table[] = {
     {"strerrno", K_SUBR, subr_strerrno},
     {"errno", K_SUBR, subr_errno},
     {"open", K_SUBR, subr_open},
@@ -22,9 +21,6 @@ const BuiltinEntry before_catch[] = {
     {"system", K_SUBR, subr_system},
     {"exit", K_SUBR, subr_exit},
     {"getenv", K_SUBR, subr_getenv},
-};
-// catch and throw come between the two halves.
-const BuiltinEntry after_catch[] = {
     {"directory", K_SUBR, subr_directory},
     {"chdir", K_SUBR, subr_chdir},
 };
@@ -34,9 +30,7 @@ std::string init_system() {
     setenv("TZ", "GMT00", 1);  // also for the programs `system` runs
     tzset();
     time_start();
-    register_builtins(before_catch);
-    init_catch();
-    register_builtins(after_catch);
+    register_builtins(system_table);
     register_self_valued(":direction");
     register_self_valued(":input");
     register_self_valued(":output");

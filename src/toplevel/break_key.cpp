@@ -20,7 +20,7 @@ void on_interrupt(int) {
         return;
     }
     if (break_requested) _exit(130);
-    break_requested = 1;
+    break_raised();
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void install_break_handler() {
 
 bool take_break() {
     if (!break_requested) return false;
-    break_requested = 0;
+    break_dropped();
     return true;
 }
 

@@ -166,7 +166,7 @@ bool editor_line(std::string &line) {
     free(text);
     remember(typed, at_prompt);
     line = typed_bytes(typed) + '\n';
-    break_requested = 0;  // a Ctrl-C while typing is not a break
+    break_dropped();  // a Ctrl-C while typing is not a break
     return true;
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // What the process brings to start-up and what start-up takes from it: the
-// standard descriptors, LISPCELLS, and the share of memory the process limits
-// leave for the interpreter's stack and cells.
+// standard descriptors, LISPCELLS, the share of memory the process limits
+// leave for the interpreter's stack and cells, and QUORVEX_DEPTH.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +20,8 @@ void say(const std::string &line) {
     (void)ignored;
 }
 
-// LISPCELLS as a count of cells: digits only, at least 1.
+// LISPCELLS as a count of cells (and QUORVEX_DEPTH as a count of calls):
+// digits only, at least 1.
 bool parse_cells(const char *text, int64_t &n) {
     if (!*text || strspn(text, "0123456789") != strlen(text)) return false;
     errno = 0;
@@ -78,6 +80,19 @@ bool configure_memory(size_t &stack_bytes) {
     }
     if (!env) cells = std::min<uint64_t>(pool_cell_limit(), share.cell_bytes / sizeof(Cell));
     pool_set_cell_limit(cells);
+    return true;
+}
+
+bool configure_call_depth() {
+    const char *env = getenv("QUORVEX_DEPTH");
+    if (!env) return true;
+    int64_t depth;
+    if (!parse_cells(env, depth) || depth > INT32_MAX) {
+        say(std::string("Quorvex: QUORVEX_DEPTH must be a whole number of calls, 1 to 2147483647, not \"") +
+            env + "\"\n");
+        return false;
+    }
+    user_calls_left = static_cast<int32_t>(depth);
     return true;
 }
 

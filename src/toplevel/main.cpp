@@ -17,7 +17,7 @@ int run(void *p) {
 int main(int argc, char **argv) {
     reserve_standard_descriptors();
     size_t stack_bytes;
-    if (!configure_memory(stack_bytes)) return 1;
+    if (!configure_memory(stack_bytes) || !configure_call_depth()) return 1;
     Args a{argc, argv};
     return run_with_big_stack(run, &a, stack_bytes);
 }

@@ -27,7 +27,7 @@ const char usage_text[] =
     "that cannot be read; N after (exit N); 130 after a break; 2 for a usage error\n"
     "environment: LISPINIT (the start-up file), LISPCELLS (the cell limit),\n"
     "LISPGRAPHICS=offscreen (draw without a window), QUORVEX_BACKTRACE=1 (as -v\n"
-    "for the calls an error abandoned)\n";
+    "for the calls an error abandoned), QUORVEX_DEPTH (how deeply calls may nest)\n";
 
 bool is_option(const char *w) { return w[0] == '-' && w[1] != '\0'; }
 

@@ -2,7 +2,8 @@
 // are committed as they are used), entered on the process's own thread, or a
 // thread with a stack that size where mapping fails (and under the address
 // sanitizer, which does not follow a switch of stacks); a cheap check near
-// its end.
+// its end, whose bound a waiting break raises; the count of the depth of
+// user calls.
 #include <cstdint>
 #include <sys/mman.h>
 #include <ucontext.h>
@@ -11,9 +12,12 @@
 #include "printer/printer.h"
 #include "toplevel/toplevel.h"
 
-char *stack_limit = nullptr;
+char *volatile stack_limit = nullptr;
+int32_t user_calls_left = DEFAULT_USER_CALL_LIMIT;
 
 namespace {
+char *stack_low_limit = nullptr;  // stack_limit when no break waits
+char *const ABOVE_EVERY_STACK = reinterpret_cast<char *>(UINTPTR_MAX);  // stack_limit while one waits
 char *stack_base_end = nullptr;  // lowest usable address
 char *stack_top_end = nullptr;   // above the frames the interpreter runs in
 char *mapped_stack_low = nullptr, *mapped_stack_top = nullptr;  // a stack run_with_big_stack mapped
@@ -103,7 +107,26 @@ void stack_check_init_current_thread(size_t bytes) {
     // The thread starts near the top of its stack; keep a margin below.
     uintptr_t low = current_sp() - bytes + 64 * 1024;
     stack_base_end = reinterpret_cast<char *>(low);
-    stack_limit = reinterpret_cast<char *>(low + MARGIN);
+    stack_low_limit = reinterpret_cast<char *>(low + MARGIN);
+    stack_limit = break_requested ? ABOVE_EVERY_STACK : stack_low_limit;
+}
+
+void stack_check_passed() {
+    if (stack_position() < stack_low_limit) report_stack_exhausted();
+    break_check();
+}
+
+void break_raised() {
+    break_requested = 1;
+    stack_limit = ABOVE_EVERY_STACK;
+}
+
+void break_dropped() {
+    break_requested = 0;
+    stack_limit = stack_low_limit;
+    // A break key pressed between the two stores raised the bound, and the
+    // second store lowered it again.
+    if (break_requested) stack_limit = ABOVE_EVERY_STACK;
 }
 
 bool stack_nearly_exhausted(size_t margin) {
@@ -117,6 +140,11 @@ bool on_interpreter_stack(const void *p) {
 
 void report_stack_exhausted() {
     lisp_error("stack exhausted: nesting too deep", NIL);
+}
+
+void report_calls_too_deep() {
+    user_calls_left++;  // the level that was refused is not entered
+    report_stack_exhausted();
 }
 
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes) {

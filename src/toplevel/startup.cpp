@@ -7,6 +7,7 @@
 #include <vector>
 #include "eval/backtrace.h"
 #include "eval/eval.h"
+#include "eval/subr_ops.h"
 #include "graphics/graphics.h"
 #include "numbers/numbers.h"
 #include "printer/printer.h"
@@ -32,7 +33,9 @@ void interpreter_start(const std::vector<std::string> &words) {
 
 std::string init_modules() {
     // The cell store, the symbol table with its four constants, the reader's
-    // token symbols: in this order, which fixes the oblist's.
+    // token symbols, then each module's built-ins and symbols: in this order,
+    // which fixes the oblist's. A built-in's number comes from the list of
+    // names (symbols/builtin_names.cpp), not from this order.
     init_console_loop();
     init_cells();
     init_symbol_table();
@@ -45,8 +48,6 @@ std::string init_modules() {
     init_numbers();
     init_graphics();
     init_view3d();
-    // Built-ins added to the specified ones register after them all, so
-    // every specified <subr:N> keeps its number.
     init_backtrace();
     init_help();
     // Built-ins for scripts.
@@ -57,6 +58,8 @@ std::string init_modules() {
     init_list_surgery();
     init_unwind_protect();
     init_draw_cells();
+    check_builtin_registrations();
+    init_subr_ops();
     return startup_file;
 }
 

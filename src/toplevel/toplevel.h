@@ -20,6 +20,9 @@ void install_break_handler();
 // Runs f on a stack of the given size; returns f's result.
 int run_with_big_stack(int (*f)(void *), void *arg, size_t bytes);
 void stack_check_init_current_thread(size_t bytes);
+// The depth of nested calls of user functions allowed unless QUORVEX_DEPTH
+// says otherwise (cells/report.h has the count and its check).
+constexpr int32_t DEFAULT_USER_CALL_LIMIT = 110000;
 
 // ---------------------------------------------------------------- limits
 // Before anything else runs: standard descriptors 0-2 that are closed are
@@ -30,6 +33,9 @@ void reserve_standard_descriptors();
 // gives the interpreter stack's size. false after a one-line report on
 // standard error when LISPCELLS is not a whole number of cells.
 bool configure_memory(size_t &stack_bytes);
+// Sets the depth of nested user calls from QUORVEX_DEPTH; false after a
+// one-line report on standard error when it is not a whole number of calls.
+bool configure_call_depth();
 // While the start-up file runs under LISPCELLS, reaching the limit ends the
 // interpreter with one line (a script it runs is reported as usual). !
 void startup_limit_watch(bool on);

@@ -26,5 +26,5 @@ exit status: 0 when the program ends; 1 after an error report or a file
 that cannot be read; N after (exit N); 130 after a break; 2 for a usage error
 environment: LISPINIT (the start-up file), LISPCELLS (the cell limit),
 LISPGRAPHICS=offscreen (draw without a window), QUORVEX_BACKTRACE=1 (as -v
-for the calls an error abandoned)
+for the calls an error abandoned), QUORVEX_DEPTH (how deeply calls may nest)
 @end

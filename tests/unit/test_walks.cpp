@@ -65,7 +65,7 @@ TEST_F(Walks, APendingBreakStopsEveryLongWalkWithTheUserBreak) {
         {"print", [](Cell *a, Cell *) { printed_to_memory(a, false); }},
     };
     for (const Walk &w : walks) {
-        break_requested = 1;
+        break_raised();  // as the break key does
         EXPECT_THROW(w.run(list, copy), Unwind) << w.name;
         EXPECT_EQ(break_requested, 0) << w.name << ": the break is taken";
         EXPECT_EQ(take_thrown_value(), NIL) << w.name;
@@ -75,24 +75,25 @@ TEST_F(Walks, APendingBreakStopsEveryLongWalkWithTheUserBreak) {
 TEST_F(Walks, TheReportPrinterCutsShortAndLeavesTheBreak) {
     Protected list(read_text("(1 (2 3) 4 5)"));
     EXPECT_EQ(printed_to_memory(list, true), "(1 (2 3) 4 5)");
-    break_requested = 1;
+    break_raised();  // as the break key does
     EXPECT_EQ(printed_to_memory(list, true), "(1 ...)");
     EXPECT_EQ(break_requested, 1);
-    break_requested = 0;
+    break_dropped();
 }
 
 TEST_F(Walks, ABreakHeldWhileReadingIsDroppedAfterwards) {
     Protected list(read_text("(1 2 3)"));
     {
         BreaksHeldWhileReading hold(true);
-        break_requested = 1;
+        break_raised();  // as the break key does
         EXPECT_NO_THROW(hash_object(list));
         EXPECT_NO_THROW(stack_check());
     }
     EXPECT_EQ(break_requested, 0);
     BreaksHeldWhileReading not_console(false);
-    break_requested = 1;
+    break_raised();  // as the break key does
     EXPECT_THROW(stack_check(), Unwind);
     take_thrown_value();
+    EXPECT_NO_THROW(stack_check()) << "the break was taken: the check's bound is back";
 }
 }  // namespace

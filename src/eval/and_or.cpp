@@ -1,7 +1,10 @@
 // and, or: special forms that evaluate their forms left to right and stop
 // at the first value that decides. The forms list is kept while it runs.
 #include "eval/eval.h"
-#include "numbers/builtins.h"
+#include "eval/registration.h"
+#include "symbols/symbols.h"
+
+namespace {
 
 // NIL for no forms, NIL at the first NIL value, else the last value.
 Cell *fsubr_and(Cell *forms) {
@@ -30,3 +33,11 @@ Cell *fsubr_or(Cell *forms) {
         if (p == NIL) return NIL;
     }
 }
+
+const BuiltinEntry and_or_table[] = {
+    {"and", K_FSUBR, fsubr_and},
+    {"or", K_FSUBR, fsubr_or},
+};
+}  // namespace
+
+void init_and_or() { register_builtins(and_or_table); }
