@@ -96,8 +96,13 @@ WORKS = [
 ]
 
 
+# Calls of user functions nest 110 000 deep by default; the deep recursion
+# rows go to a million.
+DEPTH = {"QUORVEX_DEPTH": "10000000"}
+
+
 def spawn(binary, path):
-    env = dict(os.environ, LISPINIT=path)
+    env = dict(os.environ, LISPINIT=path, **DEPTH)
     devnull = os.open(os.devnull, os.O_RDWR)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 0), (os.POSIX_SPAWN_DUP2, devnull, 1),
                (os.POSIX_SPAWN_DUP2, devnull, 2)]
@@ -120,7 +125,7 @@ def peak_memory(binary, path):
     out = path + ".mem"
     subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out, binary], stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=dict(os.environ, LISPINIT=path), check=False)
+                   env=dict(os.environ, LISPINIT=path, **DEPTH), check=False)
     try:
         return int(open(out).read().split()[-1]) / 1024.0
     except (OSError, ValueError, IndexError):
@@ -134,7 +139,7 @@ def instructions(binary, path):
     out = path + ".cg"
     subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, binary],
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=dict(os.environ, LISPINIT=path), check=False)
+                   env=dict(os.environ, LISPINIT=path, **DEPTH), check=False)
     total = None
     for line in open(out):
         if line.startswith("summary:") or line.startswith("totals:"):
@@ -171,7 +176,7 @@ def misses(binary, path):
     subprocess.run(["valgrind", "--tool=cachegrind", "--cache-sim=yes"] + last_level_cache() +
                    ["--cachegrind-out-file=" + out, binary],
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=dict(os.environ, LISPINIT=path), check=False)
+                   env=dict(os.environ, LISPINIT=path, **DEPTH), check=False)
     events = values = None
     for line in open(out):
         if line.startswith("events:"):
