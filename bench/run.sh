@@ -3,11 +3,13 @@
 # (figures are ratios within one run, not absolute times), counts Quorvex's
 # instructions with callgrind, and runs the cell-store micro-benchmarks.
 # Usage: bench/run.sh [--install-peers] [--hyperfine] [workload ...]
+# (bench/compare.py --scale 10 then runs the workloads at ten times their
+# repeat counts, bench/scaling.py measures growth with the size of the work.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--install-peers" ]; then
   shift
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq picolisp newlisp tinyscheme emacs-nox valgrind hyperfine
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq picolisp lua5.4 newlisp tinyscheme emacs-nox valgrind hyperfine
 fi
 hyper=0
 if [ "${1:-}" = "--hyperfine" ]; then hyper=1; shift; fi
@@ -17,7 +19,9 @@ mkdir -p bench/data bench/results
 [ -f bench/data/readprint.dat ] || python3 bench/gen_readprint.py bench/data/readprint.dat
 python3 bench/compare.py --callgrind --markdown bench/results/table.md "$@"
 if [ "$hyper" = 1 ]; then
-  for w in "${@:-fib tak cons plist readprint startup}"; do
+  ws=("$@")
+  [ ${#ws[@]} -gt 0 ] || ws=(fib tak cons plist readprint deriv plistdb strings startup)
+  for w in "${ws[@]}"; do
     hyperfine --warmup 1 --runs 10 -n "quorvex $w" \
       "LISPINIT=bench/workloads/$w.lsp build-bench/quorvex </dev/null >/dev/null 2>&1"
   done

@@ -1,4 +1,6 @@
 ; put/get of two properties on 100 symbols, repeated.
+(setq bench-scale (getenv "BENCH_SCALE"))
+(setq bench-scale (cond (bench-scale (string-to-number bench-scale)) (t 1)))
 (setq bench-syms nil)
 (setq bench-k 0)
 (do-while (< bench-k 100) (setq bench-syms (cons (gensym) bench-syms)) (setq bench-k (+ bench-k 1)))
@@ -10,4 +12,5 @@
     (get (car bench-l) 'size)
     (setq bench-l (cdr bench-l))))
 (setq bench-i 0)
-(do-while (< bench-i 2000) (touch bench-syms bench-i) (setq bench-i (+ bench-i 1)))
+(setq bench-n (* 2000 bench-scale))
+(do-while (< bench-i bench-n) (touch bench-syms bench-i) (setq bench-i (+ bench-i 1)))

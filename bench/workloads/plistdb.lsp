@@ -1,0 +1,53 @@
+; A property-list database: intern 3000 generated names (k0 ... k2999), put
+; four properties on each (id, group, score, and next, another entry), then
+; 20 rounds of queries: a scan selecting one group, an update of every score
+; from the entry next to it, a look-up of every entry by name through
+; intern, and a walk along the next links.
+; Prints (3000 5231 3531 7070 8357).
+(setq bench-scale (getenv "BENCH_SCALE"))
+(setq bench-scale (cond (bench-scale (string-to-number bench-scale)) (t 1)))
+(setq db-n 3000)
+(defun db-name (i) (intern (concat "k" (itoa i))))
+(setq db-all nil)
+(setq db-i (- db-n 1))
+(do-while (> db-i -1)
+  (setq db-s (db-name db-i))
+  (put db-s 'id db-i)
+  (put db-s 'group (rem db-i 17))
+  (put db-s 'score (rem (* db-i 7) 101))
+  (put db-s 'next (db-name (rem (+ (* db-i 7) 5) db-n)))
+  (setq db-all (cons db-s db-all))
+  (setq db-i (- db-i 1)))
+; the sum of the scores in group g, and how many entries it has
+(defun db-select (l g)
+  (do-while l
+    (cond ((equal (get (car l) 'group) g)
+           (setq db-sum (rem (+ db-sum (get (car l) 'score)) 10007))
+           (setq db-count (rem (+ db-count 1) 10007))))
+    (setq l (cdr l))))
+(defun db-update (l)
+  (do-while l
+    (put (car l) 'score (rem (+ (get (car l) 'score) (get (get (car l) 'next) 'score)) 101))
+    (setq l (cdr l))))
+(defun db-lookup (j)
+  (do-while (< j db-n)
+    (setq db-ids (rem (+ db-ids (get (db-name j) 'id)) 10007))
+    (setq j (+ j 1))))
+(defun db-walk (s k)
+  (do-while (> k 0)
+    (setq db-groups (rem (+ db-groups (get s 'group)) 10007))
+    (setq s (get s 'next))
+    (setq k (- k 1))))
+(setq db-sum 0)
+(setq db-count 0)
+(setq db-ids 0)
+(setq db-groups 0)
+(setq db-q 0)
+(do-while (< db-q (* 20 bench-scale))
+  (db-select db-all (rem db-q 17))
+  (db-update db-all)
+  (db-lookup 0)
+  (db-walk (db-name (rem db-q db-n)) 500)
+  (setq db-q (+ db-q 1)))
+(prin1 (cons (length db-all) (cons db-sum (cons db-count (cons db-ids (cons db-groups nil))))))
+(write-char 10)
