@@ -468,35 +468,28 @@ struct AnyCell {
     [[gnu::always_inline]] static void release(Cell *c) { c_release(c); }
     [[gnu::always_inline]] static void unprotect(Cell *c) { c_unprotect(c); }
 };
-struct SymbolCell {
+// A cell whose count alone goes up and down when it is kept (a symbol, an
+// atom, a pair counted already elsewhere); what giving it back frees differs.
+struct CountOnly {
     [[gnu::always_inline]] static Cell *keep(Cell *c) {
         c->count++;
         return c;
     }
+    [[gnu::always_inline]] static void unprotect(Cell *c) {
+        if (c != NIL) c->count--;
+    }
+};
+struct SymbolCell : CountOnly {
     [[gnu::always_inline]] static void release(Cell *c) {
         if (c != NIL && --c->count == 0) release_walk(c);
     }
-    [[gnu::always_inline]] static void unprotect(Cell *c) {
-        if (c != NIL) c->count--;
-    }
 };
-struct AtomCell {
-    [[gnu::always_inline]] static Cell *keep(Cell *c) {
-        c->count++;
-        return c;
-    }
+struct AtomCell : CountOnly {
     [[gnu::always_inline]] static void release(Cell *c) {
         if (c != NIL && --c->count == 0) free_atom(c);
     }
-    [[gnu::always_inline]] static void unprotect(Cell *c) {
-        if (c != NIL) c->count--;
-    }
 };
-struct CountedPair {
-    [[gnu::always_inline]] static Cell *keep(Cell *c) {
-        c->count++;
-        return c;
-    }
+struct CountedPair : CountOnly {
     [[gnu::always_inline]] static void release(Cell *c) {
         if (c == NIL) return;
         if (c->count != 1) c->count--;

@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from checks import PROMPT, check, counts, failures
+
 BIN = os.path.abspath(sys.argv[1])
 with open(BIN, "rb") as _f:
     SANITIZED = b"__asan_init" in _f.read()
@@ -22,9 +24,7 @@ with open(BIN, "rb") as _f:
 OPTIMISED = (sys.argv[2] if len(sys.argv) > 2 else "Release") != "Debug"
 DEEP = 100000 if OPTIMISED else 1000 if SANITIZED else 10000
 LIBRARY = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "init.lsp")
-PROMPT = re.compile(rb"\n(\d+)> ")
 REPORT = b"Quorvex: *****  stack exhausted: nesting too deep at line "
-failures = []
 
 
 def run(src, env=None, preexec_fn=None):
@@ -35,18 +35,6 @@ def run(src, env=None, preexec_fn=None):
     with tempfile.TemporaryDirectory() as tmp:
         return subprocess.run([BIN], input=src, env=e, cwd=tmp, timeout=600, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, preexec_fn=preexec_fn)
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name)
-    if not ok:
-        failures.append(name)
-        if detail:
-            print(detail)
-
-
-def counts(out):
-    return [int(c) for c in PROMPT.findall(out)]
 
 
 PATHS = [("short path", {}), ("general path", {"QUORVEX_GENERAL_PATH": "1"})]

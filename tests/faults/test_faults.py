@@ -11,13 +11,13 @@ import sys
 import tempfile
 import time
 
+from checks import PROMPT, check, counts, failures
+
 BIN = os.path.abspath(sys.argv[1])
 LIBRARY = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "init.lsp")
-PROMPT = re.compile(rb"\n(\d+)> ")
 # AddressSanitizer reserves terabytes of address space: no address-space limit under it.
 with open(BIN, "rb") as _f:
     SANITIZED = b"__asan_init" in _f.read()
-failures = []
 
 
 def run(stdin, env=None, timeout=60, args=(), files=None, **kw):
@@ -42,18 +42,6 @@ def limits(address_space=None, descriptors=None):
         if descriptors:
             resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
     return apply
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name)
-    if not ok:
-        failures.append(name)
-        if detail:
-            print(detail)
-
-
-def counts(out):
-    return [int(c) for c in PROMPT.findall(out)]
 
 
 def test_cell_limit():
