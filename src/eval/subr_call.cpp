@@ -24,10 +24,20 @@ struct StackArguments
     Cell pairs[STACK_ARGUMENTS];
     int n = 0;  // values counted, one cell reserved for each
     ReservedCells cells;
+    // The last value goes into a new pair at once (cons): it is not counted,
+    // and the new pair's cell is reserved with its own. uncounted: it came.
+    bool last_uncounted = false, uncounted = false;
     StackArguments() = default;
     StackArguments(const StackArguments &) = delete;
     StackArguments &operator=(const StackArguments &) = delete;
-    [[gnu::always_inline]] void add_last(Cell *v) { add(v); }
+    [[gnu::always_inline]] void add_last(Cell *v) {  // ! "no more free memory"
+        if (!last_uncounted) return add(v);
+        cells.add_for(2, v);
+        Cell &pair = pairs[n++];
+        pair.type = PAIR;
+        pair.car = v;
+        uncounted = true;
+    }
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
         cells.add_for(1, v);
         Cell &pair = pairs[n++];
@@ -63,11 +73,12 @@ struct StackArguments
     [[gnu::noinline, gnu::cold]] void unwound() {
         int k = n;
         n = 0;
+        if (uncounted) drop_value(pairs[--k].car);
         for (int i = 0; i < k; i++) c_release(pairs[i].car);
     }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
-        for (int i = 0; i < n; i++) f(pairs[i].car);
+        for (int i = 0; i < n - (uncounted ? 1 : 0); i++) f(pairs[i].car);
     }
 #endif
 };
@@ -211,13 +222,41 @@ template <int OP>
 // the result.
 // The call of a built-in that only reads its N arguments, with the list on
 // the machine stack. temp or held; !
+// cons of the two arguments, the second not counted: what the general path
+// leaves (the new pair a temporary, its fields as they were, a constant
+// counted once more by the list it was in) without counting the second
+// value and the new pair only to give the counts back with no code run in
+// between; a fresh list returned up through a recursion is then not walked
+// at each cons. temp
+[[gnu::always_inline]] inline Cell *cons_arguments(StackArguments &l, Protected<AtomCell> &pv) {
+    Cell *a = l.pairs[0].car, *b = l.pairs[1].car;
+    Cell *pair = l.cells.take();  // reserved with the second value
+    pair->car = a;
+    pair->cdr = b;
+    l.n = 0;
+    l.uncounted = false;
+    if (a->type != CONSTANT) c_unprotect(a);  // the list's count goes; a constant keeps it
+    count_if_constant(b);
+    l.cells.give_back();
+    pv.drop();
+    return pair;
+}
+
 template <int N>
 [[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected<AtomCell> &pv) {
     StackArguments l;
+    int op = op_of(v);
+    if constexpr (N == 2) l.last_uncounted = op == SUBR_OP_CONS;
     each_argument<true, N>(args, l);
     if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
+    if constexpr (N == 2) {
+        if (l.uncounted) {
+            if (!trace_flag) [[likely]] return cons_arguments(l, pv);
+            c_protect(l.pairs[1].car);  // the general way, for the trace
+            l.uncounted = false;
+        }
+    }
     if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
-    int op = op_of(v);
     Cell *r0 = nullptr;
     if constexpr (N == 2) {
         if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQ) {

@@ -238,3 +238,17 @@ kq
 (me3)
 (defun me4 (a) (ccr (move (cdr (symbol-value 'me4)) '((a) 0))))
 (me4 (move (cdr (symbol-value 'me4)) '((a) (ccr (cdr (symbol-value 'me4))))))
+; a list and a tree returned up through a recursion, consed onto at each
+; level, the last argument a fresh temporary, a constant or shared
+(defun grow (n) (cond ((< n 1) (list 'end)) (t (cons n (grow (- n 1))))))
+(setq gr (grow 5))
+(list (ccr gr) (ccr (cdr gr)) (ccr (cdr (cdr (cdr (cdr (cdr gr)))))) (ccr t))
+(setq gr nil)
+(defun tgrow (n) (cond ((< n 1) t) (t (cons (tgrow (- n 1)) t))))
+(list (tgrow 3) (ccr t))
+(defun both (x) (cons x x))
+(setq bx (both (grow 2)))
+(list bx (ccr bx) (ccr (car bx)) (ccr t))
+(setq bx nil)
+(cons (grow 1) (cons (ccr t) (grow 1)))
+(ccr t)
