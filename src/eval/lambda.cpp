@@ -268,17 +268,85 @@ struct LambdaFrame
     l.drop_list();
 }
 
+// A fresh structure the body hands back (a temporary pair) is kept while
+// the frame gives its references back, so that nothing it holds is freed;
+// keeping it counts its whole temporary part and handing it back uncounts
+// it again, with no code run in between. Where giving the frame's
+// references back can free nothing, or only cells on the result's first
+// pairs (a list consed onto by each level of a recursion), the result goes
+// unkept and those cells stay in it, uncounted, exactly as keeping and
+// handing back would leave them; a list built up through a recursion is
+// then not walked at every level.
+constexpr int SPINE_LOOKED_AT = 4;
+// x is a field of one of res's first temporary pairs, or the tail they end in.
+[[gnu::always_inline]] inline bool on_spine(Cell *res, Cell *x) {
+    Cell *p = res;
+    for (int k = 0; k < SPINE_LOOKED_AT && p->type == PAIR && p->count == 0; k++, p = p->cdr)
+        if (p->car == x) return true;
+    return p == x;
+}
+template <class Frame>
+[[gnu::always_inline]] inline bool gives_back_beside(const Frame &fr, int n, Cell *res, Cell *v) {
+    if (v->count < 2) return false;  // the lambda goes with the call: it may hold what res holds
+    for (int i = 0; i < n; i++) {
+        Cell *sym = fr.symbols[i];
+        if (sym->type != SYMBOL || sym->count < 2) return false;
+        Cell *given[2] = {sym->car, fr.values[i]};
+        for (Cell *x : given) {
+            if (x->type == CONSTANT) continue;  // never freed
+            if (x == v) return false;
+            int refs = 0;
+            for (int j = 0; j < n; j++) refs += (fr.symbols[j]->car == x) + (fr.values[j] == x);
+            if (x->count > refs || on_spine(res, x)) continue;
+            return false;
+        }
+    }
+    return true;
+}
+// c_release, but a last count of a cell on res's spine goes as handing res
+// back would take it: the cell stays, uncounted, in res.
+[[gnu::always_inline]] inline void release_beside(Cell *x, Cell *res) {
+    if (x->type != CONSTANT && x->count == 1 && on_spine(res, x)) c_unprotect(x);
+    else c_release(x);
+}
+
+// Gives the frame's references back beside res when that can free nothing
+// res holds: true, res unkept. Else false, and nothing is given back.
+template <class Frame>
+[[gnu::noinline]] bool give_back_beside(Frame &fr, int n, Cell *res, Cell *v) {
+    if (!gives_back_beside(fr, n, res, v)) return false;
+    for (int k = n - 1; k >= 0; k--) {  // every parameter is a SYMBOL (checked)
+        Cell *sym = fr.symbols[k];
+        fr.nsaved = k;
+        Cell *current = sym->car;
+        sym->car = fr.saved[k];
+        fr.saved[k] = NIL;
+        release_beside(current, res);
+    }
+    fr.nsymbols = 0;
+    for (int i = 0; i < n; i++) fr.symbols[i]->count--;  // each at 2 or more
+    fr.nvalues = 0;
+    for (int i = 0; i < n; i++) release_beside(fr.values[i], res);
+    fr.cells.give_back();
+    return true;
+}
+
 // Runs the body of the lambda v in a frame of n parameters; N is n when
-// known at compile time (the common small counts), else 0.
+// known at compile time (the common small counts), else 0. The result is in
+// r, or returned unkept (temp) when nothing the frame gives back can free
+// what it holds (above); nullptr then means r. !
 template <int N>
-[[gnu::always_inline]] inline void run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
+[[gnu::always_inline]] inline Cell *run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
     each_argument<false, N>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
-    if (cells_replaced != replaced || trace_flag) [[unlikely]] return bind_after_move(r, fr, v, fr.nvalues);
+    if (cells_replaced != replaced || trace_flag) [[unlikely]] {
+        bind_after_move(r, fr, v, fr.nvalues);
+        return nullptr;
+    }
     Cell *rest = v->cdr;
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
@@ -297,7 +365,10 @@ template <int N>
         sym->car = v;
     }
     fr.nsymbols = fr.nsaved = n;
-    r.reset(progn_inline(body));
+    Cell *res = progn_inline(body);
+    if (res->type == PAIR && res->count == 0) [[unlikely]]
+        if (give_back_beside(fr, n, res, v)) return res;
+    r.reset(res);
     // Restored last parameter first, as the save list holds them; each
     // previous value goes back with the record's reference.
     for (int k = n - 1; k >= 0; k--) {
@@ -316,6 +387,7 @@ template <int N>
     fr.nvalues = 0;
     for (int i = 0; i < n; i++) c_release(fr.values[i]);
     fr.cells.give_back();
+    return nullptr;
 }
 }  // namespace
 
@@ -333,14 +405,15 @@ namespace {
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
+    Cell *unkept = nullptr;  // a result the frame did not need to keep
     if (n == 1) {
-        run_in_frame<1>(r, f, v, args, 1);
+        unkept = run_in_frame<1>(r, f, v, args, 1);
     } else if (n == 2) {
-        run_in_frame<2>(r, f, v, args, 2);
+        unkept = run_in_frame<2>(r, f, v, args, 2);
     } else if (n == 3) {
-        run_in_frame<3>(r, f, v, args, 3);
+        unkept = run_in_frame<3>(r, f, v, args, 3);
     } else if (n > 0) {
-        run_in_frame<0>(r, f, v, args, n);
+        unkept = run_in_frame<0>(r, f, v, args, n);
     } else if (n == 0) {
         run_in_frame_empty(r, v);
     } else {
@@ -349,6 +422,6 @@ namespace {
         bind_run_restore(r, f, v, l);
         l.drop_list();
     }
-    pv.drop();
-    return r.give();
+    pv.drop();  // unkept: the lambda was held by more than this call
+    return unkept ? unkept : r.give();
 }
