@@ -24,6 +24,8 @@ import subprocess
 import sys
 import time
 
+from callgrind_count import instructions
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WORKLOADS = ["fib", "tak", "cons", "plist", "readprint", "deriv", "plistdb", "strings", "startup"]
 PEERS = ["quorvex", "picolisp", "lua", "newlisp", "emacs", "tinyscheme"]
@@ -89,18 +91,7 @@ def run_once(argv, env):
 
 
 def callgrind(workload, env):
-    out = "/tmp/quorvex-callgrind.%s" % workload
-    e = dict(os.environ)
-    e.update(env)
-    subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, QUORVEX],
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=e, cwd=ROOT, check=False)
-    total = None
-    for line in open(out):
-        if line.startswith("summary:") or line.startswith("totals:"):
-            total = int(line.split()[1])
-    os.unlink(out)
-    return total
+    return instructions([QUORVEX], env, "/tmp/quorvex-callgrind.%s" % workload, cwd=ROOT)
 
 
 def first_line(argv, env):

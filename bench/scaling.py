@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+from callgrind_count import instructions as count_instructions
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SIZES = (1000, 10000, 100000, 1000000)
 
@@ -136,16 +138,7 @@ def peak_memory(binary, path):
 
 
 def instructions(binary, path):
-    out = path + ".cg"
-    subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, binary],
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=dict(os.environ, LISPINIT=path, **DEPTH), check=False)
-    total = None
-    for line in open(out):
-        if line.startswith("summary:") or line.startswith("totals:"):
-            total = int(line.split()[1])
-    os.unlink(out)
-    return total
+    return count_instructions([binary], dict(LISPINIT=path, **DEPTH), path + ".cg")
 
 
 def last_level_cache():

@@ -147,11 +147,9 @@ constexpr bool ALLOCATIONS_MAY_FAIL = false;
 inline void arm_failing_allocations() {}
 #endif
 
-[[gnu::always_inline]] inline Cell *c_newcell() {
-    audit_allocation(1);
-    if (pool.free <= 0) return c_newcell_grow();
+// The first cell of the free list, off it; the counters are the caller's.
+[[gnu::always_inline]] inline Cell *pop_free_cell() {
     Cell *c = free_head;
-    if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
     free_head = c->cdr;
     c->cdr = &nil_cell;
 #ifdef QUORVEX_POISON
@@ -159,6 +157,12 @@ inline void arm_failing_allocations() {}
     c->car = &nil_cell;
 #endif
     return c;
+}
+[[gnu::always_inline]] inline Cell *c_newcell() {
+    audit_allocation(1);
+    if (pool.free <= 0) return c_newcell_grow();
+    if (--pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
+    return pop_free_cell();
 }
 #ifdef QUORVEX_AUDIT
 extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
@@ -184,17 +188,10 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
 // One of the cells the caller reserved, taken: the counters count it
 // already, as taken. temp
 [[gnu::always_inline]] inline Cell *c_newcell_reserved() {
-    Cell *c = free_head;
-    free_head = c->cdr;
-    c->cdr = &nil_cell;
-#ifdef QUORVEX_POISON
-    c->type = PAIR;
-    c->car = &nil_cell;
-#endif
 #ifdef QUORVEX_AUDIT
     pool_reserved--;
 #endif
-    return c;
+    return pop_free_cell();
 }
 // c_newcell, and pool_reserve of k cells, for a caller about to count v, a
 // value nothing may count yet: running out of cells gives v back first when
