@@ -22,7 +22,8 @@ if not shutil.which("tmux"):
     print("console test skipped: tmux is not installed")
     sys.exit(0)
 
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from checks import check, failures  # noqa: E402
 
 
 def tmux(*args):
@@ -65,13 +66,6 @@ class Pane:
     def close(self):
         tmux("kill-session", "-t", self.name)
         shutil.rmtree(self.home, ignore_errors=True)
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name)
-    if not ok:
-        failures.append(name)
-        print(detail)
 
 
 def lines(s):

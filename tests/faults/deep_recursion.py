@@ -11,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-from checks import PROMPT, check, counts, failures
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from checks import PROMPT, check, counts, failures  # noqa: E402
 
 BIN = os.path.abspath(sys.argv[1])
 with open(BIN, "rb") as _f:

@@ -11,7 +11,8 @@ import sys
 import tempfile
 import time
 
-from checks import PROMPT, check, counts, failures
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from checks import PROMPT, check, counts, failures  # noqa: E402
 
 BIN = os.path.abspath(sys.argv[1])
 LIBRARY = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "init.lsp")

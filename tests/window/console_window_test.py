@@ -19,7 +19,8 @@ import tempfile
 import time
 
 BIN, CLOSE_BUTTON, INIT = (os.path.abspath(a) for a in sys.argv[1:4])
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from checks import check, failures  # noqa: E402
 
 
 def run(*args, timeout=10):
@@ -28,13 +29,6 @@ def run(*args, timeout=10):
 
 def tmux(*args):
     return run("tmux", *args)
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name)
-    if not ok:
-        failures.append(name)
-        print(detail)
 
 
 def lines(s):

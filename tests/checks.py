@@ -1,5 +1,6 @@
-"""What the fault scripts share: a named check that is printed and
-remembered when it fails, and the counts the prompts show."""
+"""What the test scripts share: a named check that is printed and
+remembered when it fails, and the counts the prompts show. A script in a
+folder of tests/ imports it after `sys.path.insert(0, <tests/>)`."""
 import re
 
 PROMPT = re.compile(rb"\n(\d+)> ")
@@ -11,7 +12,7 @@ def check(name, ok, detail=""):
     if not ok:
         failures.append(name)
         if detail:
-            print(detail)
+            print("  " + detail.replace("\n", "\n  "))
 
 
 def counts(out):
