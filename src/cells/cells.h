@@ -273,11 +273,11 @@ Cell *c_fsubr(Builtin f);             // temp; !
 // ---------------------------------------------------------------- accessors
 [[noreturn]] void report_not_pair_car(Cell *x);
 [[noreturn]] void report_not_pair_cdr(Cell *x);
-inline Cell *CAR(Cell *x) {  // held; ! "not PAIR for CAR"
+[[gnu::always_inline]] inline Cell *CAR(Cell *x) {  // held; ! "not PAIR for CAR"
     if (x->type != PAIR) report_not_pair_car(x);
     return x->car;
 }
-inline Cell *CDR(Cell *x) {  // held; ! "not PAIR for CDR"
+[[gnu::always_inline]] inline Cell *CDR(Cell *x) {  // held; ! "not PAIR for CDR"
     if (x->type != PAIR) report_not_pair_cdr(x);
     return x->cdr;
 }

@@ -148,27 +148,9 @@ Cell *eval_traced(Cell *x) {
 Cell *evlis(Cell *args) { return evlis_inline(args); }
 
 
-// The same for a symbol naming a special form, which takes its arguments as
-// they are: the symbol and its value are kept while it runs. cond, setq and
-// do-while run here without a call of their own.
-enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
-
 template <int FORM>
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
-    Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
-    Cell *r;
-    if constexpr (FORM == FORM_COND) r = cond_inline(args);
-    else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);
-    else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline(args);
-    else r = v->fn(args);
-    if (r != v) {  // giving back v frees nothing else
-        pv.drop();
-        return r;
-    }
-    Protected keep(r);
-    pv.drop();
-    return keep.give();
+    return special_form_call<FORM>(f, v, args);
 }
 
 [[gnu::always_inline]] inline Cell *call_special_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !

@@ -120,6 +120,7 @@ struct CodeStep : GuardLink {
 struct CodeWalk : CodeStep {
     uint32_t epoch = cells_replaced;
     [[gnu::always_inline]] explicit CodeWalk(Cell *root) : CodeStep(root) {}
+    [[gnu::always_inline]] ~CodeWalk() {}
     // p itself while it is part of the list, else NIL.
     [[gnu::always_inline]] Cell *still(Cell *p) {
         if (cells_replaced == epoch) [[likely]] return p;
@@ -131,6 +132,29 @@ struct CodeWalk : CodeStep {
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
 // temp or held; !
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
+// The special forms the evaluator runs without a call of their own
+// (special_form_call, below).
+enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
+template <int FORM>
+[[gnu::always_inline]] inline Cell *special_form_call(Cell *f, Cell *v, Cell *args);
+Cell *fsubr_setq(Cell *args);
+// eval of a form of a body (a lambda's, a loop's, a clause's): a setq, the
+// commonest form there, runs without the call eval would make of it when no
+// switch sends calls down the general path. temp or held; !
+[[gnu::always_inline]] inline Cell *eval_body_form(Cell *x) {
+    if (x->type == PAIR && !general_calls) {
+        Cell *f = x->car;
+        if (f->type == SYMBOL) {
+            Cell *v = f->car;
+            if (v->type == FSUBR && v->fn == fsubr_setq) {
+                check_live(x, "eval");
+                stack_check();  // as the call through eval checks it
+                return special_form_call<FORM_SETQ>(f, v, x->cdr);
+            }
+        }
+    }
+    return eval(x);
+}
 // What keeping a value and giving it back at once does: a temporary is
 // freed, a constant stays counted.
 [[gnu::always_inline]] inline void drop_value(Cell *x) {
@@ -155,8 +179,8 @@ struct CodeWalk : CodeStep {
     if (forms->cdr == NIL) return eval(forms->car);
     CodeWalk at(forms);
     for (Cell *p = forms;;) {
-        if (p->cdr == NIL) return at.give_back(eval(p->car));
-        Cell *v = eval(p->car);
+        if (p->cdr == NIL) return at.give_back(eval_body_form(p->car));
+        Cell *v = eval_body_form(p->car);
         p = at.still(p);
         Cell *next = p == NIL ? NIL : p->cdr;  // read after the form ran
         if (next == NIL) return at.give_back(v);
@@ -239,6 +263,45 @@ Cell *fsubr_setq(Cell *args);
     symbol->car = value;
     c_release(old);
     return value;
+}
+
+// A symbol naming a special form, which takes its arguments as they are:
+// the symbol and its value are kept while it runs. cond, setq and do-while
+// run without a call of their own. f: a SYMBOL; v: its value, an FSUBR.
+// temp or held; !
+template <int FORM>
+[[gnu::always_inline]] inline Cell *special_form_call(Cell *f, Cell *v, Cell *args) {
+    Borrowed<SymbolCell> p(f);
+    Protected<AtomCell> pv(v);
+    Cell *r;
+    if constexpr (FORM == FORM_COND) r = cond_inline(args);
+    else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);
+    else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline(args);
+    else r = v->fn(args);
+    if (r != v) {  // giving back v frees nothing else
+        pv.drop();
+        return r;
+    }
+    Protected keep(r);
+    pv.drop();
+    return keep.give();
+}
+
+// A lambda's body: its forms in turn, and a body of one cond form, the
+// shape of most recursive functions, run here without the call eval would
+// make of it (when no switch sends calls down the general path). temp or held; !
+[[gnu::always_inline]] inline Cell *body_inline(Cell *forms) {
+    if (forms->type == PAIR && forms->cdr == NIL) {
+        Cell *x = forms->car;
+        if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
+            Cell *f = x->car, *v = f->car;
+            if (v->type == FSUBR && v->fn == fsubr_cond) {
+                stack_check();  // as the call through eval checks it
+                return special_form_call<FORM_COND>(f, v, x->cdr);
+            }
+        }
+    }
+    return progn_inline(forms);
 }
 
 // ---------------------------------------------------------------- binding

@@ -61,7 +61,7 @@ namespace evlis_detail {
 // are the call's, as they would be in a list. !
 template <bool Quoted, int N = 0, class Sink>
 [[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
-    auto value = [](Cell *x) { return Quoted ? evlis_detail::eval_argument(x) : eval(x); };
+    auto value = [](Cell *x) __attribute__((always_inline)) { return Quoted ? evlis_detail::eval_argument(x) : eval(x); };
     if (N == 1 || (N == 0 && args->cdr == NIL)) {  // nothing read after the one argument
         sink.add_last(value(args->car));
         return;

@@ -278,56 +278,82 @@ struct LambdaFrame
 // handing back would leave them; a list built up through a recursion is
 // then not walked at every level.
 constexpr int SPINE_LOOKED_AT = 4;
-// x is a field of one of res's first temporary pairs, or the tail they end in.
-[[gnu::always_inline]] inline bool on_spine(Cell *res, Cell *x) {
-    Cell *p = res;
-    for (int k = 0; k < SPINE_LOOKED_AT && p->type == PAIR && p->count == 0; k++, p = p->cdr)
-        if (p->car == x) return true;
-    return p == x;
+// The fields of res's first temporary pairs and the tail they end in: where
+// a cell can stay uncounted in res. Nothing counted holds a temporary pair,
+// so giving the frame back changes none of those pairs.
+struct Spine {
+    Cell *fields[SPINE_LOOKED_AT + 1];
+    int n = 0;
+    [[gnu::always_inline]] explicit Spine(Cell *res) {
+        Cell *p = res;
+        for (int k = 0; k < SPINE_LOOKED_AT && p->type == PAIR && p->count == 0; k++, p = p->cdr)
+            fields[n++] = p->car;
+        fields[n++] = p;
+    }
+    [[gnu::always_inline]] bool holds(Cell *x) const {
+        for (int i = 0; i < n; i++)
+            if (fields[i] == x) return true;
+        return false;
+    }
+};
+// What giving back the frame's references to x does beside res: nothing to
+// a constant; a cell on res's spine is only uncounted, after every other
+// reference has gone (below); any other cell must keep a count of its own,
+// or it could be freed while res holds it further down.
+template <class Frame>
+[[gnu::always_inline]] inline bool given_beside(const Frame &fr, int n, const Spine &spine, Cell *x, Cell *v) {
+    if (x->type == CONSTANT) return true;
+    if (x == v) return false;
+    if (spine.holds(x)) return true;
+    if (x->count > 2 * n) return true;  // more than the frame could give back
+    int refs = 0;
+    for (int j = 0; j < n; j++) refs += (fr.symbols[j]->car == x) + (fr.values[j] == x);
+    return x->count > refs;
 }
 template <class Frame>
-[[gnu::always_inline]] inline bool gives_back_beside(const Frame &fr, int n, Cell *res, Cell *v) {
+[[gnu::always_inline]] inline bool gives_back_beside(const Frame &fr, int n, const Spine &spine, Cell *v) {
     if (v->count < 2) return false;  // the lambda goes with the call: it may hold what res holds
     for (int i = 0; i < n; i++) {
         Cell *sym = fr.symbols[i];
         if (sym->type != SYMBOL || sym->count < 2) return false;
-        Cell *given[2] = {sym->car, fr.values[i]};
-        for (Cell *x : given) {
-            if (x->type == CONSTANT) continue;  // never freed
-            if (x == v) return false;
-            int refs = 0;
-            for (int j = 0; j < n; j++) refs += (fr.symbols[j]->car == x) + (fr.values[j] == x);
-            if (x->count > refs || on_spine(res, x)) continue;
-            return false;
-        }
+        Cell *bound = sym->car, *argument = fr.values[i];
+        if (!given_beside(fr, n, spine, bound, v)) return false;
+        if (argument != bound && !given_beside(fr, n, spine, argument, v)) return false;
     }
     return true;
-}
-// c_release, but a last count of a cell on res's spine goes as handing res
-// back would take it: the cell stays, uncounted, in res.
-[[gnu::always_inline]] inline void release_beside(Cell *x, Cell *res) {
-    if (x->type != CONSTANT && x->count == 1 && on_spine(res, x)) c_unprotect(x);
-    else c_release(x);
 }
 
 // Gives the frame's references back beside res when that can free nothing
 // res holds: true, res unkept. Else false, and nothing is given back.
+// The references to cells off the spine go first, and free nothing (each
+// keeps a count of its own). Those to cells on the spine go last and are
+// only uncounted: a cell whose last count goes stays in res, as handing
+// res back would leave it, and so does whatever that uncounting reaches,
+// other arguments among it (released first, they are still counted there).
 template <class Frame>
 [[gnu::noinline]] bool give_back_beside(Frame &fr, int n, Cell *res, Cell *v) {
-    if (!gives_back_beside(fr, n, res, v)) return false;
+    const Spine spine(res);
+    if (!gives_back_beside(fr, n, spine, v)) return false;
+    Cell *last[2 * FRAME_PARAMETERS];
+    int nlast = 0;
+    auto give = [&](Cell *x) {
+        if (x->type != CONSTANT && spine.holds(x)) last[nlast++] = x;
+        else c_release(x);
+    };
     for (int k = n - 1; k >= 0; k--) {  // every parameter is a SYMBOL (checked)
         Cell *sym = fr.symbols[k];
         fr.nsaved = k;
         Cell *current = sym->car;
         sym->car = fr.saved[k];
         fr.saved[k] = NIL;
-        release_beside(current, res);
+        give(current);
     }
     fr.nsymbols = 0;
     for (int i = 0; i < n; i++) fr.symbols[i]->count--;  // each at 2 or more
     fr.nvalues = 0;
-    for (int i = 0; i < n; i++) release_beside(fr.values[i], res);
+    for (int i = 0; i < n; i++) give(fr.values[i]);
     fr.cells.give_back();
+    for (int i = 0; i < nlast; i++) c_unprotect(last[i]);
     return true;
 }
 
@@ -365,7 +391,7 @@ template <int N>
         sym->car = v;
     }
     fr.nsymbols = fr.nsaved = n;
-    Cell *res = progn_inline(body);
+    Cell *res = body_inline(body);
     if (res->type == PAIR && res->count == 0) [[unlikely]]
         if (give_back_beside(fr, n, res, v)) return res;
     r.reset(res);

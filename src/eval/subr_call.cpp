@@ -114,12 +114,40 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
         return fix_greater(a->fix, b->fix);
     case SUBR_OP_EQ: return truth(a == b);
+    case SUBR_OP_REM:
+        if (a->type != FIXNUM || b->type != FIXNUM || b->fix == 0) return nullptr;
+        return c_fixnum(fix_remainder(a->fix, b->fix));
+    case SUBR_OP_TIMES: {
+        int16_t product;
+        if (a->type != FIXNUM || b->type != FIXNUM || !fix_product(a->fix, b->fix, product)) return nullptr;
+        return c_fixnum(product);
+    }
+    case SUBR_OP_EQUAL:  // an atom on either side: compared without a walk
+        if (a->type == PAIR && b->type == PAIR) return nullptr;
+        return c_equal(a, b);
     case SUBR_OP_CONS: return c_cons(a, b);
     case SUBR_OP_GET: return get_property(a, b);
     case SUBR_OP_PUT: return put_property(a, b, c);
     case SUBR_OP_CAR: return a->type == PAIR ? a->car : a == NIL ? NIL : nullptr;
     case SUBR_OP_CDR: return a->type == PAIR ? a->cdr : a == NIL ? NIL : nullptr;
     case SUBR_OP_NULL: return truth(a == NIL);
+    case SUBR_OP_CADR:
+    case SUBR_OP_CADDR: {
+        // nth of a proper enough list; anything else goes to the built-in's reports
+        Cell *p = a;
+        for (int i = op == SUBR_OP_CADR ? 1 : 2; i > 0 && p != NIL; i--) {
+            if (p->type != PAIR) return nullptr;
+            p = p->cdr;
+        }
+        if (p == NIL) return NIL;
+        return p->type == PAIR ? p->car : nullptr;
+    }
+    case SUBR_OP_ATOM: return truth(a->type != PAIR);
+    case SUBR_OP_NUMBERP: return truth(a->type == FIXNUM || a->type == FLOAT);
+    case SUBR_OP_ZEROP:
+        if (a->type == FIXNUM) return truth(a->fix == 0);
+        if (a->type == FLOAT) return truth(a->flo == 0.0f);
+        return nullptr;
     default: return nullptr;
     }
 }
@@ -259,7 +287,7 @@ template <int N>
     if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
     Cell *r0 = nullptr;
     if constexpr (N == 2) {
-        if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQ) {
+        if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQUAL) {
             // a new number, t or NIL: giving back the arguments frees nothing it needs
             if (Cell *r = compute_op(op, l.pairs[0].car, l.pairs[1].car)) {
                 l.template release_n<N>();
@@ -330,6 +358,14 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     case SUBR_OP_CAR: return call_op<SUBR_OP_CAR>(f, v, args);
     case SUBR_OP_CDR: return call_op<SUBR_OP_CDR>(f, v, args);
     case SUBR_OP_NULL: return call_op<SUBR_OP_NULL>(f, v, args);
+    case SUBR_OP_REM: return call_op<SUBR_OP_REM>(f, v, args);
+    case SUBR_OP_TIMES: return call_op<SUBR_OP_TIMES>(f, v, args);
+    case SUBR_OP_EQUAL: return call_op<SUBR_OP_EQUAL>(f, v, args);
+    case SUBR_OP_CADR: return call_op<SUBR_OP_CADR>(f, v, args);
+    case SUBR_OP_CADDR: return call_op<SUBR_OP_CADDR>(f, v, args);
+    case SUBR_OP_ATOM: return call_op<SUBR_OP_ATOM>(f, v, args);
+    case SUBR_OP_NUMBERP: return call_op<SUBR_OP_NUMBERP>(f, v, args);
+    case SUBR_OP_ZEROP: return call_op<SUBR_OP_ZEROP>(f, v, args);
     default: return call_subr(f, v, args);
     }
 }
@@ -342,6 +378,9 @@ void init_subr_ops() {
         {"+", SUBR_OP_ADD}, {"-", SUBR_OP_SUBTRACT}, {"<", SUBR_OP_LESS}, {">", SUBR_OP_GREATER},
         {"eq", SUBR_OP_EQ}, {"cons", SUBR_OP_CONS}, {"get", SUBR_OP_GET}, {"put", SUBR_OP_PUT},
         {"car", SUBR_OP_CAR}, {"cdr", SUBR_OP_CDR}, {"null", SUBR_OP_NULL},
+        {"rem", SUBR_OP_REM}, {"*", SUBR_OP_TIMES}, {"equal", SUBR_OP_EQUAL},
+        {"cadr", SUBR_OP_CADR}, {"caddr", SUBR_OP_CADDR}, {"atom", SUBR_OP_ATOM},
+        {"numberp", SUBR_OP_NUMBERP}, {"zerop", SUBR_OP_ZEROP},
     };
     for (const auto &e : ops) {
         Cell *subr = intern_cstring(e.name)->car;  // registered already: nothing is interned

@@ -5,10 +5,15 @@
 #pragma once
 #include <cstdint>
 
+// In groups: two arguments and a result that holds neither (a new number,
+// t or NIL), up to SUBR_OP_EQUAL; cons and get; put (three); then the
+// operations of one argument, from SUBR_OP_CAR on.
 enum SubrOp : uint8_t {
     SUBR_OP_NONE, SUBR_OP_ADD, SUBR_OP_SUBTRACT, SUBR_OP_LESS, SUBR_OP_GREATER,
-    SUBR_OP_EQ, SUBR_OP_CONS, SUBR_OP_GET, SUBR_OP_PUT, SUBR_OP_CAR, SUBR_OP_CDR,
-    SUBR_OP_NULL,
+    SUBR_OP_EQ, SUBR_OP_REM, SUBR_OP_TIMES, SUBR_OP_EQUAL,
+    SUBR_OP_CONS, SUBR_OP_GET, SUBR_OP_PUT,
+    SUBR_OP_CAR, SUBR_OP_CDR, SUBR_OP_NULL, SUBR_OP_CADR, SUBR_OP_CADDR, SUBR_OP_ATOM,
+    SUBR_OP_NUMBERP, SUBR_OP_ZEROP,
 };
 
 // Gives those built-ins their operation: their SUBR cells and every one

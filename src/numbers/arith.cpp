@@ -52,14 +52,9 @@ Cell *subr_multiply(Cell *args) {
         } else if (is_float(x)) {
             fprod = (float)iprod * x->flo;
             floating = true;
-        } else {
-            int32_t exact = (int32_t)iprod * cir(x);
-            if (exact >= INT16_MIN && exact <= INT16_MAX) {
-                iprod = (int16_t)exact;
-            } else {
-                fprod = (float)iprod * cflor(x);
-                floating = true;
-            }
+        } else if (!fix_product(iprod, cir(x), iprod)) {
+            fprod = (float)iprod * cflor(x);
+            floating = true;
         }
     }
     return floating ? new_float(fprod) : c_fixnum(iprod);

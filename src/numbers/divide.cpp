@@ -51,5 +51,5 @@ Cell *subr_rem(Cell *args) {
     Cell *x = arg1(args);
     Cell *y = arg2(args);
     if (is_float(x) || is_float(y)) return new_float(std::fmod(cflor(x), cflor(y)));
-    return c_fixnum(wrap16((int32_t)cir(x) % cir(y)));  // -32768 rem -1 is 0
+    return c_fixnum(fix_remainder(cir(x), cir(y)));
 }
