@@ -149,7 +149,8 @@ Cell *fsubr_setq(Cell *args);
             if (v->type == FSUBR && v->fn == fsubr_setq) {
                 check_live(x, "eval");
                 stack_check();  // as the call through eval checks it
-                return special_form_call<FORM_SETQ>(f, v, x->cdr);
+                Cell *r = special_form_call<FORM_SETQ>(f, v, x->cdr);
+                return trace_flag ? eval_trace_exit(r) : r;  // the value switched the trace on
             }
         }
     }
@@ -296,8 +297,10 @@ template <int FORM>
         if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
             Cell *f = x->car, *v = f->car;
             if (v->type == FSUBR && v->fn == fsubr_cond) {
+                check_live(x, "eval");
                 stack_check();  // as the call through eval checks it
-                return special_form_call<FORM_COND>(f, v, x->cdr);
+                Cell *r = special_form_call<FORM_COND>(f, v, x->cdr);
+                return trace_flag ? eval_trace_exit(r) : r;  // a clause switched the trace on
             }
         }
     }

@@ -84,14 +84,20 @@ void resume_recovery(Cell *pointer_cell, int code) {
 namespace {
 // A built-in's argument list may be kept on the machine stack; a report made
 // with it (or a tail of it) keeps a copy made of cells, since the report's
-// object stays in flight after that frame is gone. temp or obj itself; !
+// object stays in flight after that frame is gone. The list in cells would
+// have been that object, with one count on each element: the frame gives
+// its counts back as it unwinds, except a constant's, which is never given
+// back (constants only saturate), so the copy counts a constant no more.
+// temp or obj itself; !
 Cell *cells_of(Cell *obj) {
     if (!on_interpreter_stack(obj)) return obj;
     Protected copy(NIL);  // counted as it grows, so running out of cells loses none
     Cell **end = &copy.p;
     Cell *p = obj;
     for (; on_interpreter_stack(p); p = p->cdr) {
-        Cell *c = c_protect(c_cons(p->car, NIL));
+        Cell *c = c_cons(p->car, NIL);
+        if (p->car->type == CONSTANT) c->count = 1;  // the frame's count on it stands for the copy's
+        else c_protect(c);
         *end = c;
         end = &c->cdr;
     }

@@ -132,6 +132,11 @@ pc
 (setq n7 7)
 (list (rem 17 5) (rem -17 5) (rem -32768 -1) (rem n7 2) (rem 7.5 2) (ccr n7))
 (catch 'error-tag (rem n7 0))
+; a report made with an argument list on the machine stack that holds a
+; constant counts the constant as the list in cells did
+(list (catch 'error-tag (rem t 0)) (ccr t))
+(defun ident (x) x)
+(list (catch 'error-tag (rem (ident t) 0)) (ccr t) (catch 'error-tag (rem (ident t) (ident 0))) (ccr t))
 (catch 'error-tag (rem 'a 2))
 (catch 'error-tag (rem 5))
 (list (* 3 4) (* -200 200) (* 300 300) (* n7 n7) (* 2 1.5) (* 181 181) (* 182 182))
@@ -191,6 +196,13 @@ pc
 (tr2 (dump 1) 'a)
 (dump 0)
 (length (list (dump 1) 1 2 3 4 5))
+(dump 0)
+; a body of one cond, and a setq among a body's forms, that switch it on
+(defun tr3 (x) (cond (x (dump 1) (list x))))
+(tr3 5)
+(dump 0)
+(defun tr4 (x) (setq x (dump 1)) (list x))
+(tr4 5)
 (dump 0)
 ; code that changes itself while it runs
 (defun mv1 () (list (move (cddr (caddr (symbol-value 'mv1))) '('new)) 'old))
