@@ -138,22 +138,31 @@ enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
 template <int FORM>
 [[gnu::always_inline]] inline Cell *special_form_call(Cell *f, Cell *v, Cell *args);
 Cell *fsubr_setq(Cell *args);
-// eval of a form of a body (a lambda's, a loop's, a clause's): a setq, the
-// commonest form there, runs without the call eval would make of it when no
-// switch sends calls down the general path. temp or held; !
-[[gnu::always_inline]] inline Cell *eval_body_form(Cell *x) {
-    if (x->type == PAIR && !general_calls) {
-        Cell *f = x->car;
-        if (f->type == SYMBOL) {
-            Cell *v = f->car;
-            if (v->type == FSUBR && v->fn == fsubr_setq) {
-                check_live(x, "eval");
-                stack_check();  // as the call through eval checks it
-                Cell *r = special_form_call<FORM_SETQ>(f, v, x->cdr);
-                return trace_flag ? eval_trace_exit(r) : r;  // the value switched the trace on
-            }
+// A form x that calls the special form fn by name, with no switch sending
+// calls down the general path, is run as eval would run it but without its
+// call: the stack checked, the symbol and its value kept, and the closing
+// trace line written when the form switched the trace on; true, its value
+// in r. False for any other form. !
+template <int FORM>
+[[gnu::always_inline]] inline bool named_special_form(Cell *x, Builtin fn, Cell *&r) {
+    if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
+        Cell *f = x->car, *v = f->car;
+        if (v->type == FSUBR && v->fn == fn) {
+            check_live(x, "eval");
+            stack_check();
+            r = special_form_call<FORM>(f, v, x->cdr);
+            if (trace_flag) r = eval_trace_exit(r);
+            return true;
         }
     }
+    return false;
+}
+// eval of one of several forms of a body (a lambda's, a loop's, a
+// clause's): a setq, the commonest form there, runs without eval's call.
+// temp or held; !
+[[gnu::always_inline]] inline Cell *eval_body_form(Cell *x) {
+    Cell *r;
+    if (named_special_form<FORM_SETQ>(x, fsubr_setq, r)) return r;
     return eval(x);
 }
 // What keeping a value and giving it back at once does: a temporary is
@@ -289,21 +298,12 @@ template <int FORM>
 }
 
 // A lambda's body: its forms in turn, and a body of one cond form, the
-// shape of most recursive functions, run here without the call eval would
-// make of it (when no switch sends calls down the general path). temp or held; !
+// shape of most recursive functions, without the call eval would make of
+// it. temp or held; !
 [[gnu::always_inline]] inline Cell *body_inline(Cell *forms) {
-    if (forms->type == PAIR && forms->cdr == NIL) {
-        Cell *x = forms->car;
-        if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
-            Cell *f = x->car, *v = f->car;
-            if (v->type == FSUBR && v->fn == fsubr_cond) {
-                check_live(x, "eval");
-                stack_check();  // as the call through eval checks it
-                Cell *r = special_form_call<FORM_COND>(f, v, x->cdr);
-                return trace_flag ? eval_trace_exit(r) : r;  // a clause switched the trace on
-            }
-        }
-    }
+    Cell *r;
+    if (forms->type == PAIR && forms->cdr == NIL && named_special_form<FORM_COND>(forms->car, fsubr_cond, r))
+        return r;
     return progn_inline(forms);
 }
 
