@@ -14,7 +14,10 @@
 //                              parameters in a frame on the machine stack
 //                              (run_in_frame), else bind_run_restore;
 //   a symbol naming an FSUBR   call_special_entry (below): quote, cond, setq
-//                              and do-while inline (eval.h), others called.
+//                              and do-while inline (eval.h), others called;
+//                              a lambda body of one cond and a setq among a
+//                              body's forms reach the same special_form_call
+//                              without evcall (named_special_form, eval.h).
 // tests/calls/ runs the same programs on both and compares what they print.
 #include <cstdio>
 #include "eval/eval.h"
@@ -152,6 +155,8 @@ template <int FORM>
 [[gnu::noinline]] Cell *call_special(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     return special_form_call<FORM>(f, v, args);
 }
+template Cell *call_special<FORM_COND>(Cell *f, Cell *v, Cell *args);
+template Cell *call_special<FORM_SETQ>(Cell *f, Cell *v, Cell *args);
 
 [[gnu::always_inline]] inline Cell *call_special_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     Builtin fn = v->fn;

@@ -137,6 +137,9 @@ struct CodeWalk : CodeStep {
 enum SpecialForm { FORM_OTHER, FORM_COND, FORM_SETQ, FORM_DO_WHILE };
 template <int FORM>
 [[gnu::always_inline]] inline Cell *special_form_call(Cell *f, Cell *v, Cell *args);
+// special_form_call in a function of its own, for each FORM (eval.cpp).
+template <int FORM>
+Cell *call_special(Cell *f, Cell *v, Cell *args);  // temp or held; !
 Cell *fsubr_setq(Cell *args);
 // A form x that calls the special form fn by name, with no switch sending
 // calls down the general path, is run as eval would run it but without its
@@ -150,7 +153,14 @@ template <int FORM>
         if (v->type == FSUBR && v->fn == fn) {
             check_live(x, "eval");
             stack_check();
+#ifdef __OPTIMIZE__
             r = special_form_call<FORM>(f, v, x->cdr);
+#else
+            // Unoptimised (the audit and sanitizer builds), an inlined copy
+            // keeps stack slots of its own in every frame it is inlined in,
+            // and a recursion's frames would grow several times over.
+            r = call_special<FORM>(f, v, x->cdr);
+#endif
             if (trace_flag) r = eval_trace_exit(r);
             return true;
         }
