@@ -178,6 +178,13 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
     pool_reserved += k;
 #endif
 }
+// pool_reserve of k cells and pool_unreserve of them with nothing taken or
+// run between: the lowest watermark and the pool's growth see them. !
+[[gnu::always_inline]] inline void pool_touch(int32_t k) {
+    audit_allocation(k);
+    if (pool.free < k) pool_reserve_grow(k);
+    if (pool.free - k < pool.lowest_watermark) pool.lowest_watermark = pool.free - k;
+}
 // Gives back k reserved cells, as freeing them would.
 [[gnu::always_inline]] inline void pool_unreserve(int32_t k) {
     pool.free += k;

@@ -222,8 +222,20 @@ template <int OP>
         int16_t n = OP == SUBR_OP_ADD ? fix_sum(a->fix, b->fix) : fix_difference(a->fix, b->fix);
         return c_fixnum_in(cells.take(), n);
     }
-    ReservedCells cells(arity);
-    Cell *r = compute_op(OP, a, b, c);
+    Cell *r;
+    if constexpr (OP == SUBR_OP_CONS) {
+        // The list's cells and the new pair's, taken at once, as for a sum.
+        ReservedCells cells(arity + 1);
+        r = cells.take();
+        r->car = a;
+        r->cdr = b;
+    } else if constexpr (OP == SUBR_OP_REM || OP == SUBR_OP_TIMES || OP == SUBR_OP_PUT) {
+        ReservedCells cells(arity);  // held while the operation takes its cells
+        r = compute_op(OP, a, b, c);
+    } else {
+        pool_touch(arity);  // the list's cells, given back before anything else is taken
+        r = compute_op(OP, a, b, c);
+    }
     if (r) {
         count_if_constant(a);
         if constexpr (arity >= 2) count_if_constant(b);
