@@ -44,6 +44,9 @@ struct Cell {
     int32_t count;
     uint8_t type;
     uint8_t subr_flags;  // SUBR: what the evaluator knows of the built-in (below)
+    // PAIR at count 0: its car and cdr are still counted on its behalf (it was
+    // counted, then given back; see refcount.cpp). Clear on every other cell.
+    uint8_t fields_counted;
     union {
         Cell *car;       // PAIR car, SYMBOL value, CHAIN chunk
         int16_t fix;     // FIXNUM
@@ -81,6 +84,14 @@ constexpr uint8_t FREE_TYPE = PAIR;
 #ifdef QUORVEX_POISON
     if (x->type == FREED) freed_cell_used(where);
 #endif
+}
+
+// A free cell's first word: count 0, type FREE_TYPE, no flags; one store.
+[[gnu::always_inline]] inline void blank_header(Cell *c) {
+    static_assert(offsetof(Cell, count) == 0 && offsetof(Cell, type) == 4 && offsetof(Cell, car) == 8,
+                  "the count, the type and the flags make the first word");
+    uint64_t word = (uint64_t)FREE_TYPE << 32;
+    __builtin_memcpy(c, &word, sizeof word);
 }
 
 // NIL and the three static constants live outside the pool.
@@ -228,8 +239,7 @@ void c_free_chain(Cell *c);
 // c_free for a pool cell known to be neither NIL nor a chunk chain.
 [[gnu::always_inline]] inline void c_free_cell(Cell *c) {
     pool.free++;
-    c->count = 0;
-    c->type = FREE_TYPE;
+    blank_header(c);
     c->car = &nil_cell;
     c->cdr = free_head;
     free_head = c;
@@ -334,8 +344,10 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 // gives back a reference without freeing; c_release gives it back and frees
 // what nothing else holds. The common cases are inline; structures are
 // walked with a work stack, never by recursion, and the walks never throw.
+// A pair whose last count c_unprotect gives back keeps its fields counted
+// (fields_counted), so that handing a structure back and counting it again,
+// as every call that keeps its arguments does, walks nothing (refcount.cpp).
 void protect_walk(Cell *x);    // x: a temporary pair
-void unprotect_walk(Cell *x);  // x: a pair whose count is 1
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 [[gnu::always_inline]] inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
 
@@ -371,8 +383,8 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 #ifdef QUORVEX_POISON
     if (x->count <= 0) count_below_zero(x);
 #endif
-    if (x->type == PAIR && x->count == 1) unprotect_walk(x);
-    else x->count--;
+    if (x->type == PAIR && x->count == 1) x->fields_counted = 1;
+    x->count--;
 }
 
 [[gnu::always_inline]] inline void c_release(Cell *x) {

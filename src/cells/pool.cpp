@@ -10,7 +10,7 @@
 #include "cells/report.h"
 
 // NIL is a constant from the very start: every walk stops at it.
-Cell nil_cell = {PERMANENT_COUNT, CONSTANT, 0, {&nil_cell}, &nil_cell};
+Cell nil_cell = {PERMANENT_COUNT, CONSTANT, 0, 0, {&nil_cell}, &nil_cell};
 Cell pname_cell, unbound_cell, t_cell;
 Cell *free_head = &nil_cell;
 Cell *well_known[23];
@@ -35,8 +35,7 @@ int64_t default_limit() {
 
 void push_free(Cell *c) {
     pool.free++;
-    c->count = 0;
-    c->type = FREE_TYPE;
+    blank_header(c);
     c->car = NIL;
     c->cdr = free_head;
     free_head = c;
@@ -83,6 +82,7 @@ Cell *c_newcell_grow() {
     pool.total++;
     c->cdr = NIL;
     c->type = PAIR;
+    c->fields_counted = 0;
     c->count = 0;
     return c;
 }

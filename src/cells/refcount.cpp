@@ -1,8 +1,16 @@
 // Reference counting. Pairs count their fields lazily: only when a pair gets
-// its first counted reference are its car and cdr counted on its behalf. The
-// walks recurse on nothing: first fields that need a walk of their own go on
-// a work stack, second fields are followed in a loop, so no user structure
-// can exhaust the machine stack. The inline cases live in cells.h.
+// its first counted reference are its car and cdr counted on its behalf.
+// When its last counted reference is given back without freeing it (a value
+// handed back to the caller as a temporary), its fields stay counted and the
+// pair says so (fields_counted): the counts are given back when it is freed,
+// or kept on when it is counted again, so a structure passed down and handed
+// back up a recursion is not walked at every level. A count a program can
+// read (ccr) is the same either way: such a pair is a temporary, which is
+// counted or given back before any other code runs, so nothing reaches its
+// fields' cells through it while it is one. The walks recurse on nothing:
+// first fields that need a walk of their own go on a work stack, second
+// fields are followed in a loop, so no user structure can exhaust the
+// machine stack. The inline cases live in cells.h.
 #include <cstdlib>
 #include <cstring>
 #include "cells/cells.h"
@@ -29,27 +37,21 @@ struct WorkStack {
 WorkStack work;
 
 // Counts the spine of a temporary pair and its elements; temporary pairs met
-// as elements are walked in turn.
+// as elements are walked in turn. A pair whose fields are counted already
+// ends the walk there.
 void protect_spine(Cell *p) {
     while (p->type == PAIR && p->count == 0) {
         p->count = 1;
+        if (p->fields_counted) {
+            p->fields_counted = 0;
+            return;
+        }
         Cell *a = p->car;
         if (a->type == PAIR && a->count == 0) work.push(a);
         else c_count(a);
         p = p->cdr;
     }
     c_count(p);  // the tail: NIL, an atom or an already counted pair
-}
-
-void unprotect_spine(Cell *p) {
-    while (p->type == PAIR && p->count == 1) {
-        p->count = 0;
-        Cell *a = p->car;
-        if (a->type == PAIR && a->count == 1) work.push(a);
-        else if (a != NIL) a->count--;
-        p = p->cdr;
-    }
-    if (p != NIL) p->count--;
 }
 
 // Gives back one reference to c; what falls to nothing is freed, or queued
@@ -110,6 +112,11 @@ void release_one(Cell *p) {
 inline bool is_temp_pair(Cell *c) { return c->type == PAIR && c->count == 0; }
 
 void protect_walk(Cell *x) {
+    if (x->fields_counted) {
+        x->fields_counted = 0;
+        x->count = 1;
+        return;
+    }
     Cell *a = x->car, *d = x->cdr;
     if (!is_temp_pair(a) && !is_temp_pair(d)) {  // a pair of counted cells or atoms
         x->count = 1;
@@ -120,21 +127,6 @@ void protect_walk(Cell *x) {
     size_t base = work.size;
     protect_spine(x);
     while (work.size > base) protect_spine(work.pop());
-}
-
-void unprotect_walk(Cell *x) {
-    Cell *a = x->car, *d = x->cdr;
-    // Nothing further goes back to a temporary; the same pair in both fields
-    // may, on its second decrement, so it takes the walk.
-    if (a != d && !is_last_pair_ref(a) && !is_last_pair_ref(d)) {
-        x->count = 0;
-        if (a != NIL) a->count--;
-        if (d != NIL) d->count--;
-        return;
-    }
-    size_t base = work.size;
-    unprotect_spine(x);
-    while (work.size > base) unprotect_spine(work.pop());
 }
 
 void release_walk(Cell *x) {

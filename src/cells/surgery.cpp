@@ -77,7 +77,7 @@ Cell *c_replace(Cell *a, Cell *b) {
     Cell *saved = c_newcell();
     c_copycell(saved, a);
     uint8_t old_type = a->type;
-    bool counted = a->count > 0;
+    bool counted = a->count > 0 || a->fields_counted;
     if (fresh_chain != NIL) {
         // a takes the copied first node's contents; the node itself is freed.
         c_copycell(a, fresh_chain);

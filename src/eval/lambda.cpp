@@ -268,101 +268,14 @@ struct LambdaFrame
     l.drop_list();
 }
 
-// A fresh structure the body hands back (a temporary pair) is kept while
-// the frame gives its references back, so that nothing it holds is freed;
-// keeping it counts its whole temporary part and handing it back uncounts
-// it again, with no code run in between. Where giving the frame's
-// references back can free nothing, or only cells on the result's first
-// pairs (a list consed onto by each level of a recursion), the result goes
-// unkept and those cells stay in it, uncounted, exactly as keeping and
-// handing back would leave them; a list built up through a recursion is
-// then not walked at every level.
-constexpr int SPINE_LOOKED_AT = 4;
-// The fields of res's first temporary pairs and the tail they end in: where
-// a cell can stay uncounted in res. Nothing counted holds a temporary pair,
-// so giving the frame back changes none of those pairs.
-struct Spine {
-    Cell *fields[SPINE_LOOKED_AT + 1];
-    int n = 0;
-    [[gnu::always_inline]] explicit Spine(Cell *res) {
-        Cell *p = res;
-        for (int k = 0; k < SPINE_LOOKED_AT && p->type == PAIR && p->count == 0; k++, p = p->cdr)
-            fields[n++] = p->car;
-        fields[n++] = p;
-    }
-    [[gnu::always_inline]] bool holds(Cell *x) const {
-        for (int i = 0; i < n; i++)
-            if (fields[i] == x) return true;
-        return false;
-    }
-};
-// What giving back the frame's references to x does beside res: nothing to
-// a constant; a cell on res's spine is only uncounted, after every other
-// reference has gone (below); any other cell must keep a count of its own,
-// or it could be freed while res holds it further down.
-template <class Frame>
-[[gnu::always_inline]] inline bool given_beside(const Frame &fr, int n, const Spine &spine, Cell *x, Cell *v) {
-    if (x->type == CONSTANT) return true;
-    if (x == v) return false;
-    if (spine.holds(x)) return true;
-    if (x->count > 2 * n) return true;  // more than the frame could give back
-    int refs = 0;
-    for (int j = 0; j < n; j++) refs += (fr.symbols[j]->car == x) + (fr.values[j] == x);
-    return x->count > refs;
-}
-template <class Frame>
-[[gnu::always_inline]] inline bool gives_back_beside(const Frame &fr, int n, const Spine &spine, Cell *v) {
-    if (v->count < 2) return false;  // the lambda goes with the call: it may hold what res holds
-    for (int i = 0; i < n; i++) {
-        Cell *sym = fr.symbols[i];
-        if (sym->type != SYMBOL || sym->count < 2) return false;
-        Cell *bound = sym->car, *argument = fr.values[i];
-        if (!given_beside(fr, n, spine, bound, v)) return false;
-        if (argument != bound && !given_beside(fr, n, spine, argument, v)) return false;
-    }
-    return true;
-}
-
-// Gives the frame's references back beside res when that can free nothing
-// res holds: true, res unkept. Else false, and nothing is given back.
-// The references to cells off the spine go first, and free nothing (each
-// keeps a count of its own). Those to cells on the spine go last and are
-// only uncounted: a cell whose last count goes stays in res, as handing
-// res back would leave it, and so does whatever that uncounting reaches,
-// other arguments among it (released first, they are still counted there).
-template <class Frame>
-[[gnu::noinline]] bool give_back_beside(Frame &fr, int n, Cell *res, Cell *v) {
-    const Spine spine(res);
-    if (!gives_back_beside(fr, n, spine, v)) return false;
-    Cell *last[2 * FRAME_PARAMETERS];
-    int nlast = 0;
-    auto give = [&](Cell *x) {
-        if (x->type != CONSTANT && spine.holds(x)) last[nlast++] = x;
-        else c_release(x);
-    };
-    for (int k = n - 1; k >= 0; k--) {  // every parameter is a SYMBOL (checked)
-        Cell *sym = fr.symbols[k];
-        fr.nsaved = k;
-        Cell *current = sym->car;
-        sym->car = fr.saved[k];
-        fr.saved[k] = NIL;
-        give(current);
-    }
-    fr.nsymbols = 0;
-    for (int i = 0; i < n; i++) fr.symbols[i]->count--;  // each at 2 or more
-    fr.nvalues = 0;
-    for (int i = 0; i < n; i++) give(fr.values[i]);
-    fr.cells.give_back();
-    for (int i = 0; i < nlast; i++) c_unprotect(last[i]);
-    return true;
-}
-
 // Runs the body of the lambda v in a frame of n parameters; N is n when
-// known at compile time (the common small counts), else 0. The result is in
-// r, or returned unkept (temp) when nothing the frame gives back can free
-// what it holds (above); nullptr then means r. !
+// known at compile time (the common small counts), else 0. The result is
+// kept by r while the frame gives its references back: a fresh structure is
+// counted once, and handed back with its fields still counted, so a
+// structure passed down and returned up through a recursion is not walked
+// at every level (cells/refcount.cpp). !
 template <int N>
-[[gnu::always_inline]] inline Cell *run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
+[[gnu::always_inline]] inline void run_in_frame(Protected<> &r, Cell *f, Cell *v, Cell *args, int count) {
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
@@ -371,7 +284,7 @@ template <int N>
     // argument may have switched the trace on.
     if (cells_replaced != replaced || trace_flag) [[unlikely]] {
         bind_after_move(r, fr, v, fr.nvalues);
-        return nullptr;
+        return;
     }
     Cell *rest = v->cdr;
     Cell *lambda_list = rest->car, *body = rest->cdr;
@@ -391,10 +304,7 @@ template <int N>
         sym->car = v;
     }
     fr.nsymbols = fr.nsaved = n;
-    Cell *res = body_inline(body);
-    if (res->type == PAIR && res->count == 0) [[unlikely]]
-        if (give_back_beside(fr, n, res, v)) return res;
-    r.reset(res);
+    r.reset(body_inline(body));
     // Restored last parameter first, as the save list holds them; each
     // previous value goes back with the record's reference.
     for (int k = n - 1; k >= 0; k--) {
@@ -413,7 +323,6 @@ template <int N>
     fr.nvalues = 0;
     for (int i = 0; i < n; i++) c_release(fr.values[i]);
     fr.cells.give_back();
-    return nullptr;
 }
 }  // namespace
 
@@ -431,15 +340,14 @@ namespace {
     Protected r(NIL);
     Cell *rest = v->cdr;
     int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
-    Cell *unkept = nullptr;  // a result the frame did not need to keep
     if (n == 1) {
-        unkept = run_in_frame<1>(r, f, v, args, 1);
+        run_in_frame<1>(r, f, v, args, 1);
     } else if (n == 2) {
-        unkept = run_in_frame<2>(r, f, v, args, 2);
+        run_in_frame<2>(r, f, v, args, 2);
     } else if (n == 3) {
-        unkept = run_in_frame<3>(r, f, v, args, 3);
+        run_in_frame<3>(r, f, v, args, 3);
     } else if (n > 0) {
-        unkept = run_in_frame<0>(r, f, v, args, n);
+        run_in_frame<0>(r, f, v, args, n);
     } else if (n == 0) {
         run_in_frame_empty(r, v);
     } else {
@@ -448,6 +356,6 @@ namespace {
         bind_run_restore(r, f, v, l);
         l.drop_list();
     }
-    pv.drop();  // unkept: the lambda was held by more than this call
-    return unkept ? unkept : r.give();
+    pv.drop();
+    return r.give();
 }

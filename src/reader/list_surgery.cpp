@@ -18,10 +18,10 @@ struct Reach : CellReach {
     explicit Reach(Cell *x) : CellReach(x, true) {}
 };
 
-// Stores v in a field of pair: a counted pair counts the new value first and
-// then gives back the old one; a temporary pair counts neither.
+// Stores v in a field of pair: a pair whose fields are counted counts the new
+// value first and then gives back the old one; a temporary pair counts neither.
 void store(Cell *pair, Cell *Cell::*field, Cell *v) {
-    if (pair->count > 0) {
+    if (pair->count > 0 || pair->fields_counted) {
         c_protect(v);
         Cell *old = pair->*field;
         pair->*field = v;

@@ -18,7 +18,7 @@ bool is_static_constant(Cell *c) {
 
 // The counted references a cell in use holds to others.
 template <class F> void counted_fields(Cell *c, F f) {
-    if (c->type == PAIR && c->count > 0) {
+    if (c->type == PAIR && (c->count > 0 || c->fields_counted)) {
         f(c->car);
         f(c->cdr);
     } else if (c->type == SYMBOL || c->type == CONSTANT) {
@@ -80,7 +80,7 @@ AuditResult audit_cells() {
     for (Cell *p = pool_free_head(); p != NIL && free_seen <= n; p = p->cdr) {
         int64_t i = index.find(p);
         if (i >= 0) is_free[i] = 1;
-        if (p->type != FREE_TYPE || p->count != 0) free_not_blank++;  // c_newcell relies on both
+        if (p->type != FREE_TYPE || p->count != 0 || p->fields_counted) free_not_blank++;  // c_newcell relies on all three
         free_seen++;
     }
     if (free_not_blank) {

@@ -177,15 +177,35 @@ TEST_F(Cells, ProtectCountsANewListAndReleaseFreesIt) {
     EXPECT_EQ(pool.free, free_before + 6);
 }
 
+// A structure handed back as a temporary keeps its fields counted inside:
+// counting it again gives every cell the counts of the first time, and
+// giving it back then frees all of it, shared tails and all.
 TEST_F(Cells, UnprotectRestoresATemporary) {
+    int32_t before = cells_in_use();
     Cell *l = read_text("(1 (2) 3)");
     int32_t in_use = cells_in_use();
+    auto counts = [&] {
+        std::vector<int32_t> v;
+        for (Cell *p = l; p != NIL; p = p->cdr) v.push_back(p->count);
+        v.push_back(l->cdr->car->count);
+        v.push_back(l->cdr->car->car->count);
+        return v;
+    };
     c_protect(l);
+    std::vector<int32_t> kept = counts();
     c_unprotect(l);
     EXPECT_EQ(cells_in_use(), in_use);
-    for (Cell *p = l; p != NIL; p = p->cdr) EXPECT_EQ(p->count, 0);
-    EXPECT_EQ(l->cdr->car->count, 0);
-    c_release(c_protect(l));
+    EXPECT_EQ(l->count, 0);  // a temporary again
+    c_protect(l);
+    EXPECT_EQ(counts(), kept);
+    c_unprotect(l);
+    // Inside a new temporary, and counted through it.
+    Cell *outer = c_protect(c_cons(l, l));
+    EXPECT_EQ(l->count, 2);
+    EXPECT_EQ(l->cdr->count, 1);
+    c_unprotect(outer);
+    c_release(c_protect(outer));
+    EXPECT_EQ(cells_in_use(), before);
 }
 
 TEST_F(Cells, ReleasingAListFreesOnlyWhatASharedTailDoesNotKeep) {
