@@ -57,6 +57,10 @@ Cell *call_lambda(Cell *f, Cell *v, Cell *args);
 // The call of a symbol f whose value v is a SUBR, untraced, with the
 // references of the general path. temp or held; !
 Cell *call_subr_entry(Cell *f, Cell *v, Cell *args);
+// The call of a built-in the evaluator computes, v, with arguments that run
+// no code, computed as call_subr_entry would; nullptr, with nothing done,
+// for any other. temp or held; !
+Cell *plain_call(Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 
@@ -146,6 +150,7 @@ Cell *fsubr_setq(Cell *args);
 // call: the stack checked, the symbol and its value kept, and the closing
 // trace line written when the form switched the trace on; true, its value
 // in r. False for any other form. !
+bool setq_plain(Cell *args, Cell *&r);  // eval.cpp
 template <int FORM>
 [[gnu::always_inline]] inline bool named_special_form(Cell *x, Builtin fn, Cell *&r) {
     if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
@@ -153,6 +158,8 @@ template <int FORM>
         if (v->type == FSUBR && v->fn == fn) {
             check_live(x, "eval");
             stack_check();
+            if constexpr (FORM == FORM_SETQ)
+                if (setq_plain(x->cdr, r)) return true;
 #ifdef __OPTIMIZE__
             r = special_form_call<FORM>(f, v, x->cdr);
 #else

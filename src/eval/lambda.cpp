@@ -331,6 +331,18 @@ namespace {
 [[gnu::always_inline]] inline void run_in_frame_empty(Protected<> &r, Cell *v) {
     r.reset(progn_inline(v->cdr->cdr));
 }
+// The calls the frame does not suit, and frames of more than three
+// parameters, out of call_lambda's own code: what the common calls inline
+// stays small. !
+[[gnu::noinline]] void run_in_frame_any(Protected<> &r, Cell *f, Cell *v, Cell *args, int n) {
+    run_in_frame<0>(r, f, v, args, n);
+}
+[[gnu::noinline]] void run_general(Protected<> &r, Cell *f, Cell *v, Cell *args) {
+    Owned l(evlis_inline(args));
+    if (trace_flag) trace_apply(v, l);  // an argument switched it on
+    bind_run_restore(r, f, v, l);
+    l.drop_list();
+}
 }  // namespace
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
@@ -347,14 +359,11 @@ namespace {
     } else if (n == 3) {
         run_in_frame<3>(r, f, v, args, 3);
     } else if (n > 0) {
-        run_in_frame<0>(r, f, v, args, n);
+        run_in_frame_any(r, f, v, args, n);
     } else if (n == 0) {
         run_in_frame_empty(r, v);
     } else {
-        Owned l(evlis_inline(args));
-        if (trace_flag) trace_apply(v, l);  // an argument switched it on
-        bind_run_restore(r, f, v, l);
-        l.drop_list();
+        run_general(r, f, v, args);
     }
     pv.drop();
     return r.give();

@@ -382,6 +382,32 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     }
 }
 
+Cell *plain_call(Cell *v, Cell *args) {  // temp or held; !
+    if (args->type != PAIR) return nullptr;
+    switch (op_of(v)) {
+    case SUBR_OP_ADD: return call_op_plain<SUBR_OP_ADD>(args);
+    case SUBR_OP_SUBTRACT: return call_op_plain<SUBR_OP_SUBTRACT>(args);
+    case SUBR_OP_LESS: return call_op_plain<SUBR_OP_LESS>(args);
+    case SUBR_OP_GREATER: return call_op_plain<SUBR_OP_GREATER>(args);
+    case SUBR_OP_EQ: return call_op_plain<SUBR_OP_EQ>(args);
+    case SUBR_OP_CONS: return call_op_plain<SUBR_OP_CONS>(args);
+    case SUBR_OP_GET: return call_op_plain<SUBR_OP_GET>(args);
+    case SUBR_OP_PUT: return call_op_plain<SUBR_OP_PUT>(args);
+    case SUBR_OP_CAR: return call_op_plain<SUBR_OP_CAR>(args);
+    case SUBR_OP_CDR: return call_op_plain<SUBR_OP_CDR>(args);
+    case SUBR_OP_NULL: return call_op_plain<SUBR_OP_NULL>(args);
+    case SUBR_OP_REM: return call_op_plain<SUBR_OP_REM>(args);
+    case SUBR_OP_TIMES: return call_op_plain<SUBR_OP_TIMES>(args);
+    case SUBR_OP_EQUAL: return call_op_plain<SUBR_OP_EQUAL>(args);
+    case SUBR_OP_CADR: return call_op_plain<SUBR_OP_CADR>(args);
+    case SUBR_OP_CADDR: return call_op_plain<SUBR_OP_CADDR>(args);
+    case SUBR_OP_ATOM: return call_op_plain<SUBR_OP_ATOM>(args);
+    case SUBR_OP_NUMBERP: return call_op_plain<SUBR_OP_NUMBERP>(args);
+    case SUBR_OP_ZEROP: return call_op_plain<SUBR_OP_ZEROP>(args);
+    default: return nullptr;
+    }
+}
+
 void init_subr_ops() {
     static const struct {
         const char *name;

@@ -1,4 +1,5 @@
 // Conversions between numbers and text: atoi, itoa and ftoa.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,8 +14,8 @@ Cell *subr_atoi(Cell *args) {
 }
 
 Cell *subr_itoa(Cell *args) {
-    char buf[8];
-    snprintf(buf, sizeof buf, "%d", (int)cir(arg1(args)));
+    char buf[8];  // to_chars writes what %d writes, without the formatted-output machinery
+    *std::to_chars(buf, buf + sizeof buf - 1, (int)cir(arg1(args))).ptr = 0;
     return c_chunk(buf);
 }
 

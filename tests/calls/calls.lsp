@@ -329,3 +329,20 @@ kq
 (list (ccr tr) (ccr (cadr tr)) (ccr (caddr tr)) (ccr t))
 (setq tr nil)
 (ccr t)
+; setq among a body's forms with values made without a call: the old value
+; the only holder of the new one, a constant, a symbol refused, a name unbound
+(defun sq1 (l) (setq l (cdr l)) (setq l (car l)) (list l (ccr l)))
+(sq1 (list 1 (list 2 3) 4))
+(defun sq2 (x) (setq x x) (setq x 'q) (setq x (cons x x)) (setq x (eq (car x) 'q)) (list x (ccr 'x) (ccr x)))
+(sq2 5)
+(defun sq3 () (setq sqv (list 1)) (setq t (cons 1 2)) 1)
+(sq3)
+(list sqv (ccr sqv))
+(defun sq4 () (setq sqv 2) (setq sqv sq-never-bound) 1)
+(sq4)
+sqv
+(defun sq5 (p) (setq p (put 'sqsym 'k (cons p p))) (setq p (get 'sqsym 'k)) (list p (ccr p)))
+(sq5 (list 7))
+(setq sqn 0)
+(do-while (< sqn 3) (setq sqv (cons sqn sqv)) (setq sqn (+ sqn 1)))
+(list sqv (ccr sqv) (ccr 'sqv))
