@@ -57,10 +57,6 @@ Cell *call_lambda(Cell *f, Cell *v, Cell *args);
 // The call of a symbol f whose value v is a SUBR, untraced, with the
 // references of the general path. temp or held; !
 Cell *call_subr_entry(Cell *f, Cell *v, Cell *args);
-// The call of a built-in the evaluator computes, v, with arguments that run
-// no code, computed as call_subr_entry would; nullptr, with nothing done,
-// for any other. temp or held; !
-Cell *plain_call(Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 
@@ -150,14 +146,16 @@ Cell *fsubr_setq(Cell *args);
 // call: the stack checked, the symbol and its value kept, and the closing
 // trace line written when the form switched the trace on; true, its value
 // in r. False for any other form. !
-bool setq_plain(Cell *args, Cell *&r);  // eval.cpp
-template <int FORM>
+bool setq_plain(Cell *args, Cell *&r);  // subr_call.cpp
+// STACK_CHECKED: the caller has just checked the stack (a lambda's body,
+// which its call's evcall checked).
+template <int FORM, bool STACK_CHECKED = false>
 [[gnu::always_inline]] inline bool named_special_form(Cell *x, Builtin fn, Cell *&r) {
     if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
         Cell *f = x->car, *v = f->car;
         if (v->type == FSUBR && v->fn == fn) {
             check_live(x, "eval");
-            stack_check();
+            if constexpr (!STACK_CHECKED) stack_check();
             if constexpr (FORM == FORM_SETQ)
                 if (setq_plain(x->cdr, r)) return true;
 #ifdef __OPTIMIZE__
@@ -319,7 +317,7 @@ template <int FORM>
 // it. temp or held; !
 [[gnu::always_inline]] inline Cell *body_inline(Cell *forms) {
     Cell *r;
-    if (forms->type == PAIR && forms->cdr == NIL && named_special_form<FORM_COND>(forms->car, fsubr_cond, r))
+    if (forms->type == PAIR && forms->cdr == NIL && named_special_form<FORM_COND, true>(forms->car, fsubr_cond, r))
         return r;
     return progn_inline(forms);
 }

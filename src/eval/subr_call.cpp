@@ -382,7 +382,11 @@ Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     }
 }
 
-Cell *plain_call(Cell *v, Cell *args) {  // temp or held; !
+namespace {
+// The call of a built-in the evaluator computes, v, with arguments that run
+// no code, computed as call_subr_entry would; nullptr, with nothing done,
+// for any other. temp or held; !
+[[gnu::always_inline]] inline Cell *plain_call(Cell *v, Cell *args) {
     if (args->type != PAIR) return nullptr;
     switch (op_of(v)) {
     case SUBR_OP_ADD: return call_op_plain<SUBR_OP_ADD>(args);
@@ -406,6 +410,42 @@ Cell *plain_call(Cell *v, Cell *args) {  // temp or held; !
     case SUBR_OP_ZEROP: return call_op_plain<SUBR_OP_ZEROP>(args);
     default: return nullptr;
     }
+}
+}  // namespace
+
+// setq of a value made without running code (an atom, or a built-in the
+// evaluator computes of such arguments), with no switch sending calls down
+// the general path: nothing can see the references setq_inline keeps while
+// the value is made, so none is taken, and the value is counted once, for
+// the symbol. False, with nothing done, for any other setq. held by the
+// symbol; !
+[[gnu::noinline]] bool setq_plain(Cell *args, Cell *&r) {
+    if (args->type != PAIR) return false;
+    Cell *symbol = args->car, *rest = args->cdr;
+    if (symbol->type != SYMBOL || rest->type != PAIR) return false;
+    Cell *form = rest->car, *value;
+    if (form->type == PAIR) {
+        Cell *f = form->car;
+        if (f->type != SYMBOL) return false;
+        Cell *fv = f->car;
+        if (fv->type != SUBR || fv->subr_flags <= SUBR_READS_ARGUMENTS) return false;  // not computed
+        value = plain_call(fv, form->cdr);
+        if (!value) return false;
+    } else if (form->type == SYMBOL || form->type == CONSTANT) {
+        value = form->car;
+        if (value == &unbound_cell) return false;  // reported the general way
+    } else {
+        value = form;
+    }
+    if (take_break()) {
+        drop_value(value);
+        report_user_break();
+    }
+    Cell *old = symbol->car;
+    symbol->car = c_protect(value);
+    c_release(old);
+    r = value;
+    return true;
 }
 
 void init_subr_ops() {
