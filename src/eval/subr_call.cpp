@@ -124,6 +124,8 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
     }
     case SUBR_OP_EQUAL:  // an atom on either side: compared without a walk
         if (a->type == PAIR && b->type == PAIR) return nullptr;
+        if (a->type != b->type) return NIL;  // as equal_cells: cells of two types differ
+        if (a->type == FIXNUM) return truth(a->fix == b->fix);
         return c_equal(a, b);
     case SUBR_OP_CONS: return c_cons(a, b);
     case SUBR_OP_GET: return get_property(a, b);
