@@ -319,7 +319,7 @@ constexpr uint8_t SYMBOL_LAMBDA_KEYWORD = 1;
     return head == SYMBOL;  // type SYMBOL in the low byte, no flags in the high one
 }
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the type is the low byte of is_plain_symbol's pair");
-inline bool is_identifier(Cell *x) { return x->type == SYMBOL || x->type == CONSTANT; }
+[[gnu::always_inline]] inline bool is_identifier(Cell *x) { return x->type == SYMBOL || x->type == CONSTANT; }
 inline bool is_string(Cell *x) { return x != NIL && (x->type == STRING || x->type == CHAIN); }
 inline bool is_pair(Cell *x) { return x->type == PAIR; }  // NIL is a constant
 inline Cell *truth(bool b) { return b ? &t_cell : NIL; }
