@@ -262,6 +262,24 @@ TEST_F(Cells, ReplaceCopiesContentsAndSettlesCounts) {
     EXPECT_EQ(printed(x), "(3 4)");
 }
 
+// A pair handed back as a temporary still counts its fields: replacing its
+// contents gives the old fields back and counts the new ones, and freeing it
+// then gives back exactly what it holds (the audit at the end checks every
+// count).
+TEST_F(Cells, ReplaceInAHandedBackPairSettlesCounts) {
+    int32_t before = cells_in_use();
+    Protected y(read_text("(3 (4))"));
+    Cell *x = c_protect(read_text("(1 (2))"));
+    c_unprotect(x);
+    c_replace(x, y);
+    EXPECT_EQ(printed(x), "(3 (4))");
+    EXPECT_EQ(y.get()->cdr->count, 2);  // y's tail, now also x's
+    c_release(c_protect(x));
+    EXPECT_EQ(y.get()->cdr->count, 1);
+    y.drop();
+    EXPECT_EQ(cells_in_use(), before);
+}
+
 TEST_F(Cells, ReplaceWithAChainCopiesTheChain) {
     Protected x(c_string("short")), y(c_string("a much longer text"));
     c_replace(x, y);
