@@ -35,10 +35,22 @@ extern volatile sig_atomic_t break_requested;
 // over), so it never fires at an unrelated setq.
 extern bool breaks_held;
 [[noreturn]] void report_pending_break();  // takes the break; ! "user break"
+#ifdef QUORVEX_FUZZ
+// The fuzzer gives each input a budget of evaluation steps, so that a loop
+// without end is cut short instead of being reported as a hang; every step
+// of a long walk over data (hashing, printing, searching) costs one too, so
+// that repeating such walks at every level of a deep recursion is cut short
+// as well.
+extern long fuzz_budget;
+[[noreturn]] void report_budget_exhausted();
+#endif
 // One read of the flag: cheap enough for every step of a walk. !
 [[gnu::always_inline]] inline void break_check() {
     if (break_requested && !breaks_held) [[unlikely]]
         report_pending_break();
+#ifdef QUORVEX_FUZZ
+    if (--fuzz_budget < 0) report_budget_exhausted();
+#endif
 }
 // True when a break is waiting to be taken: for printers that abbreviate
 // instead of reporting.
@@ -77,12 +89,6 @@ extern char *volatile stack_limit;
 // The check's bound was passed: the stack is nearly exhausted (reported), or
 // a break waits (taken unless breaks are held). !
 [[gnu::cold]] void stack_check_passed();
-#ifdef QUORVEX_FUZZ
-// The fuzzer gives each input a budget of evaluation steps, so that a loop
-// without end is cut short instead of being reported as a hang.
-extern long fuzz_budget;
-[[noreturn]] void report_budget_exhausted();
-#endif
 // The stack pointer, read without making the caller keep a frame pointer.
 [[gnu::always_inline]] inline char *stack_position() {
 #if defined(__x86_64__)

@@ -62,7 +62,7 @@ class CellIndex {
 }  // namespace
 
 
-AuditResult audit_cells() {
+AuditResult audit_cells(const std::vector<Cell *> &recount) {
     AuditResult r;
     char line[200];
     // Every cell of the pool, and which of them are free or owned by a chain.
@@ -127,6 +127,10 @@ AuditResult audit_cells() {
     for (Cell *s : {&t_cell, &pname_cell, &unbound_cell, &nil_cell}) counted_fields(s, add);
     for (size_t i = 0; i < n; i++)
         if (live(i)) counted_fields(cells[i], add);
+    for (Cell *c : recount) {
+        int64_t i = index.find(c);
+        if (i >= 0 && live(i) && c->type != CONSTANT) c->count = (int32_t)expected[i];
+    }
     for (size_t i = 0; i < n; i++) {
         Cell *c = cells[i];
         if (!live(i) || c->type == CONSTANT) continue;

@@ -50,7 +50,10 @@ struct AuditResult {
     size_t pool_errors = 0;
     std::string report;
 };
-AuditResult audit_cells();
+// recount: cells that take the count the references to them make before
+// the check, for a caller that changed a cell's kind back by hand (the fuzz
+// target undoing a defconstant), whose count could not follow the change.
+AuditResult audit_cells(const std::vector<Cell *> &recount = {});
 
 // ---------------------------------------------------------------- loops
 void prompt();

@@ -199,9 +199,15 @@ void forget_new_symbols() {
 // Every symbol of the start, with its value, properties and bucket, again.
 void restore() {
     forget_new_symbols();
+    // Symbols of the start the input made constants: their counts stopped
+    // going down while they were constants (constants only saturate), so
+    // once they are symbols again they take the counts their references
+    // make.
+    std::vector<Cell *> unconstant;
     for (size_t i = 0; i < saved_count; i++) {
         SymbolState &s = saved[i];
         Cell *sym = s.symbol;
+        if (sym->type == CONSTANT && s.type != CONSTANT) unconstant.push_back(sym);
         if (sym->type != SYMBOL && sym->type != CONSTANT) {
             Cell *proto = c_newcell();
             proto->type = SYMBOL;
@@ -224,6 +230,7 @@ void restore() {
         store(&oblist[i], list);
     }
     oblist_edits++;  // the buckets were put back by hand
+    if (!unconstant.empty()) audit_cells(unconstant);
     trace_flag = trace_depth = extensions_flag = 0;
     eval_switches_changed();
     current_output = std_out();
@@ -263,7 +270,9 @@ void audit_or_abort(const char *why) {
     AuditResult r = audit_cells();
     if (r.mismatches || r.pool_errors) {
         fprintf(stderr, "audit failed%s%s:\n%s", why ? ": " : " (periodic)", why ? why : "", r.report.c_str());
-        if (!why) write_window();
+        // A wrong count may come from any input since the last clean audit,
+        // whichever check found it.
+        if (r.mismatches || !why) write_window();
         abort();
     }
     window.clear();
