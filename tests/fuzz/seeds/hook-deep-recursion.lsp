@@ -1,0 +1,3 @@
+(extensions 0)
+(defun grow (l) (grow (cons 1 l)))
+(grow nil)
