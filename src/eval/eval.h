@@ -141,14 +141,15 @@ template <int FORM>
 template <int FORM>
 Cell *call_special(Cell *f, Cell *v, Cell *args);  // temp or held; !
 Cell *fsubr_setq(Cell *args);
+// setq of a value made without running code: true, the value in r; false,
+// with nothing done, for any other setq (subr_call.cpp). held by the symbol; !
+bool setq_plain(Cell *args, Cell *&r);
 // A form x that calls the special form fn by name, with no switch sending
 // calls down the general path, is run as eval would run it but without its
-// call: the stack checked, the symbol and its value kept, and the closing
-// trace line written when the form switched the trace on; true, its value
-// in r. False for any other form. !
-bool setq_plain(Cell *args, Cell *&r);  // subr_call.cpp
-// STACK_CHECKED: the caller has just checked the stack (a lambda's body,
-// which its call's evcall checked).
+// call: the stack checked (unless STACK_CHECKED: the caller, a lambda's
+// body, has just checked it in its call's evcall), the symbol and its value
+// kept, and the closing trace line written when the form switched the trace
+// on; true, its value in r. False for any other form. !
 template <int FORM, bool STACK_CHECKED = false>
 [[gnu::always_inline]] inline bool named_special_form(Cell *x, Builtin fn, Cell *&r) {
     if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {

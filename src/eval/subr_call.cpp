@@ -358,30 +358,43 @@ template <int OP>
 
 }  // namespace
 
+namespace {
+// Runs f.template operator()<OP>() for the operation op the evaluator
+// computes, and f.template operator()<SUBR_OP_NONE>() for any other: the one
+// list of the computed operations that the calls below share.
+template <class F>
+[[gnu::always_inline]] inline Cell *with_op(int op, F f) {
+    switch (op) {
+    case SUBR_OP_ADD: return f.template operator()<SUBR_OP_ADD>();
+    case SUBR_OP_SUBTRACT: return f.template operator()<SUBR_OP_SUBTRACT>();
+    case SUBR_OP_LESS: return f.template operator()<SUBR_OP_LESS>();
+    case SUBR_OP_GREATER: return f.template operator()<SUBR_OP_GREATER>();
+    case SUBR_OP_EQ: return f.template operator()<SUBR_OP_EQ>();
+    case SUBR_OP_CONS: return f.template operator()<SUBR_OP_CONS>();
+    case SUBR_OP_GET: return f.template operator()<SUBR_OP_GET>();
+    case SUBR_OP_PUT: return f.template operator()<SUBR_OP_PUT>();
+    case SUBR_OP_CAR: return f.template operator()<SUBR_OP_CAR>();
+    case SUBR_OP_CDR: return f.template operator()<SUBR_OP_CDR>();
+    case SUBR_OP_NULL: return f.template operator()<SUBR_OP_NULL>();
+    case SUBR_OP_REM: return f.template operator()<SUBR_OP_REM>();
+    case SUBR_OP_TIMES: return f.template operator()<SUBR_OP_TIMES>();
+    case SUBR_OP_EQUAL: return f.template operator()<SUBR_OP_EQUAL>();
+    case SUBR_OP_CADR: return f.template operator()<SUBR_OP_CADR>();
+    case SUBR_OP_CADDR: return f.template operator()<SUBR_OP_CADDR>();
+    case SUBR_OP_ATOM: return f.template operator()<SUBR_OP_ATOM>();
+    case SUBR_OP_NUMBERP: return f.template operator()<SUBR_OP_NUMBERP>();
+    case SUBR_OP_ZEROP: return f.template operator()<SUBR_OP_ZEROP>();
+    default: return f.template operator()<SUBR_OP_NONE>();
+    }
+}
+}  // namespace
+
 // Dispatches on what the evaluator knows of the built-in.
 Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    switch (op_of(v)) {
-    case SUBR_OP_ADD: return call_op<SUBR_OP_ADD>(f, v, args);
-    case SUBR_OP_SUBTRACT: return call_op<SUBR_OP_SUBTRACT>(f, v, args);
-    case SUBR_OP_LESS: return call_op<SUBR_OP_LESS>(f, v, args);
-    case SUBR_OP_GREATER: return call_op<SUBR_OP_GREATER>(f, v, args);
-    case SUBR_OP_EQ: return call_op<SUBR_OP_EQ>(f, v, args);
-    case SUBR_OP_CONS: return call_op<SUBR_OP_CONS>(f, v, args);
-    case SUBR_OP_GET: return call_op<SUBR_OP_GET>(f, v, args);
-    case SUBR_OP_PUT: return call_op<SUBR_OP_PUT>(f, v, args);
-    case SUBR_OP_CAR: return call_op<SUBR_OP_CAR>(f, v, args);
-    case SUBR_OP_CDR: return call_op<SUBR_OP_CDR>(f, v, args);
-    case SUBR_OP_NULL: return call_op<SUBR_OP_NULL>(f, v, args);
-    case SUBR_OP_REM: return call_op<SUBR_OP_REM>(f, v, args);
-    case SUBR_OP_TIMES: return call_op<SUBR_OP_TIMES>(f, v, args);
-    case SUBR_OP_EQUAL: return call_op<SUBR_OP_EQUAL>(f, v, args);
-    case SUBR_OP_CADR: return call_op<SUBR_OP_CADR>(f, v, args);
-    case SUBR_OP_CADDR: return call_op<SUBR_OP_CADDR>(f, v, args);
-    case SUBR_OP_ATOM: return call_op<SUBR_OP_ATOM>(f, v, args);
-    case SUBR_OP_NUMBERP: return call_op<SUBR_OP_NUMBERP>(f, v, args);
-    case SUBR_OP_ZEROP: return call_op<SUBR_OP_ZEROP>(f, v, args);
-    default: return call_subr(f, v, args);
-    }
+    return with_op(op_of(v), [&]<int OP>() {
+        if constexpr (OP == SUBR_OP_NONE) return call_subr(f, v, args);
+        else return call_op<OP>(f, v, args);
+    });
 }
 
 namespace {
@@ -390,28 +403,10 @@ namespace {
 // for any other. temp or held; !
 [[gnu::always_inline]] inline Cell *plain_call(Cell *v, Cell *args) {
     if (args->type != PAIR) return nullptr;
-    switch (op_of(v)) {
-    case SUBR_OP_ADD: return call_op_plain<SUBR_OP_ADD>(args);
-    case SUBR_OP_SUBTRACT: return call_op_plain<SUBR_OP_SUBTRACT>(args);
-    case SUBR_OP_LESS: return call_op_plain<SUBR_OP_LESS>(args);
-    case SUBR_OP_GREATER: return call_op_plain<SUBR_OP_GREATER>(args);
-    case SUBR_OP_EQ: return call_op_plain<SUBR_OP_EQ>(args);
-    case SUBR_OP_CONS: return call_op_plain<SUBR_OP_CONS>(args);
-    case SUBR_OP_GET: return call_op_plain<SUBR_OP_GET>(args);
-    case SUBR_OP_PUT: return call_op_plain<SUBR_OP_PUT>(args);
-    case SUBR_OP_CAR: return call_op_plain<SUBR_OP_CAR>(args);
-    case SUBR_OP_CDR: return call_op_plain<SUBR_OP_CDR>(args);
-    case SUBR_OP_NULL: return call_op_plain<SUBR_OP_NULL>(args);
-    case SUBR_OP_REM: return call_op_plain<SUBR_OP_REM>(args);
-    case SUBR_OP_TIMES: return call_op_plain<SUBR_OP_TIMES>(args);
-    case SUBR_OP_EQUAL: return call_op_plain<SUBR_OP_EQUAL>(args);
-    case SUBR_OP_CADR: return call_op_plain<SUBR_OP_CADR>(args);
-    case SUBR_OP_CADDR: return call_op_plain<SUBR_OP_CADDR>(args);
-    case SUBR_OP_ATOM: return call_op_plain<SUBR_OP_ATOM>(args);
-    case SUBR_OP_NUMBERP: return call_op_plain<SUBR_OP_NUMBERP>(args);
-    case SUBR_OP_ZEROP: return call_op_plain<SUBR_OP_ZEROP>(args);
-    default: return nullptr;
-    }
+    return with_op(op_of(v), [&]<int OP>() -> Cell * {
+        if constexpr (OP == SUBR_OP_NONE) return nullptr;
+        else return call_op_plain<OP>(args);
+    });
 }
 }  // namespace
 
