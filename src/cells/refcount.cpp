@@ -111,7 +111,7 @@ void release_one(Cell *p) {
 
 inline bool is_temp_pair(Cell *c) { return c->type == PAIR && c->count == 0; }
 
-void protect_walk(Cell *x) {
+[[gnu::noinline]] void protect_walk(Cell *x) {
     if (x->fields_counted) {
         x->fields_counted = 0;
         x->count = 1;
@@ -129,7 +129,7 @@ void protect_walk(Cell *x) {
     while (work.size > base) protect_spine(work.pop());
 }
 
-void release_walk(Cell *x) {
+[[gnu::noinline]] void release_walk(Cell *x) {
     size_t base = work.size;
     release_one(x);
     while (work.size > base) release_one(work.pop());

@@ -284,10 +284,12 @@ template <int OP>
     return pair;
 }
 
-template <int N>
+// OP: the built-in's operation when the caller knows it (its tests then
+// fold away), else -1.
+template <int N, int OP = -1>
 [[gnu::always_inline]] inline Cell *stack_call(Cell *v, Cell *args, Protected<AtomCell> &pv) {
     StackArguments l;
-    int op = op_of(v);
+    const int op = OP >= 0 ? OP : op_of(v);
     if constexpr (N == 2) l.last_uncounted = op == SUBR_OP_CONS;
     each_argument<true, N>(args, l);
     if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
@@ -322,6 +324,9 @@ template <int N>
     return r.give();
 }
 
+// OP: SUBR_OP_NONE for a built-in the evaluator does not compute, -1 for
+// any (a computed one called with other than its number of arguments).
+template <int OP>
 [[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     Borrowed<SymbolCell> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
@@ -332,10 +337,10 @@ template <int N>
             pv.drop();
             return r.give();
         }
-        case 1: return stack_call<1>(v, args, pv);
-        case 2: return stack_call<2>(v, args, pv);
-        case 3: return stack_call<3>(v, args, pv);
-        case 4: return stack_call<4>(v, args, pv);
+        case 1: return stack_call<1, OP>(v, args, pv);
+        case 2: return stack_call<2, OP>(v, args, pv);
+        case 3: return stack_call<3, OP>(v, args, pv);
+        case 4: return stack_call<4, OP>(v, args, pv);
         default: break;
         }
     }
@@ -349,11 +354,21 @@ template <int N>
 
 // A built-in the evaluator computes itself, with arguments that run no code,
 // is computed here; any other call goes on to call_subr.
+// A computed built-in called with its number of arguments, some of which
+// run code: the machine-stack call with its operation known. temp or held; !
+template <int OP>
+[[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {
+    if (stack_argument_count(args) != op_arity(OP)) return call_subr<-1>(f, v, args);
+    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Protected<AtomCell> pv(v);  // v: a SUBR, flagged as a reader as every computed one is
+    return stack_call<op_arity(OP), OP>(v, args, pv);
+}
+
 template <int OP>
 [[gnu::noinline]] Cell *call_op(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     if (args->type == PAIR)
         if (Cell *r = call_op_plain<OP>(args)) return r;
-    return call_subr(f, v, args);
+    return call_subr_of_arity<OP>(f, v, args);
 }
 
 }  // namespace
@@ -392,7 +407,7 @@ template <class F>
 // Dispatches on what the evaluator knows of the built-in.
 Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     return with_op(op_of(v), [&]<int OP>() {
-        if constexpr (OP == SUBR_OP_NONE) return call_subr(f, v, args);
+        if constexpr (OP == SUBR_OP_NONE) return call_subr<SUBR_OP_NONE>(f, v, args);
         else return call_op<OP>(f, v, args);
     });
 }
