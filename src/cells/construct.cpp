@@ -1,6 +1,7 @@
 // Constructors: each returns a new temporary (count 0) and counts nothing.
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 #include "cells/cells.h"
 #include "cells/report.h"
@@ -155,8 +156,15 @@ Cell *c_new_text(std::string_view text) {
     if (text.size() < 8) return c_chunk(text);
     size_t chunks = (text.size() + 6) / 7;
     if (chunks > (size_t)INT32_MAX / 2) fatal_error("no more free memory");
-    std::vector<Cell *> cells(2 * chunks);
-    c_newcells(cells.data(), (int)cells.size());
+    // The cells of a text of up to 224 bytes are listed on the machine stack.
+    Cell *few[64];
+    std::vector<Cell *> many;
+    Cell **cells = few;
+    if (2 * chunks > std::size(few)) {
+        many.resize(2 * chunks);
+        cells = many.data();
+    }
+    c_newcells(cells, (int)(2 * chunks));
     Cell *head = NIL;
     for (size_t k = chunks; k-- > 0;) {
         Cell *chunk = cells[2 * k], *node = cells[2 * k + 1];

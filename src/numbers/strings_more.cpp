@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,14 +20,27 @@ namespace {
 }
 
 // The text of a string, or of an identifier's print name (nil is "nil"). !
-std::string text_of(Cell *x, const char *who) {
-    if (is_string(x)) return string_text(x);
-    if (x == NIL) return "nil";
-    if (is_identifier(x)) {
-        Cell *name = get_property(x, &pname_cell);
-        if (is_string(name)) return string_text(name);
+// The text of a string or of a name's print name, put at the end of out. !
+void append_text(std::string &out, Cell *x, const char *who) {
+    if (x == NIL) {
+        out += "nil";
+        return;
     }
-    refuse(who, "not a name or string", x);
+    Cell *s = x;
+    if (is_identifier(x)) s = get_property(x, &pname_cell);
+    if (s->type == STRING) {
+        out.append(s->text, strnlen(s->text, 8));
+    } else if (s->type == CHAIN) {
+        for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr) out.append(n->car->text, strnlen(n->car->text, 8));
+    } else {
+        refuse(who, "not a name or string", x);
+    }
+}
+
+std::string text_of(Cell *x, const char *who) {
+    std::string out;
+    append_text(out, x, who);
+    return out;
 }
 
 // A position within a text of n bytes (0 to n). !
@@ -45,10 +59,15 @@ Cell *fixnum_of(size_t n, const char *who, Cell *x) {
 }  // namespace
 
 namespace {
+// The text is put together in one buffer kept from call to call (no code
+// runs while it is in use); a buffer grown past 64 KB is let go after use.
 Cell *subr_concat(Cell *args) {
-    std::string out;
-    for (Cell *p = args; p != NIL; p = CDR(p)) out += text_of(CAR(p), "concat");
-    return c_new_text(out);
+    static std::string out;
+    out.clear();
+    for (Cell *p = args; p != NIL; p = CDR(p)) append_text(out, CAR(p), "concat");
+    Cell *r = c_new_text(out);
+    if (out.capacity() > 65536) std::string().swap(out);
+    return r;
 }
 
 // (substring s start [end]): the bytes from start up to, not including, end.

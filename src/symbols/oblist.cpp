@@ -163,17 +163,23 @@ public:
     void pushed(int bucket, Cell *symbol) {  // symbol is now the first of its name in the bucket
         if (stale()) return;  // rebuilt at the next look-up
         Cell *name = get_property(symbol, &pname_cell);
-        if (is_string(name)) first[key(bucket, name)] = symbol;
+        if (is_string(name)) put(bucket, name, symbol, true);
     }
 
 private:
     static constexpr int SHORT_BUCKET = 24;
-    Cell *find_in_index(int bucket, Cell *name) {
-        if (stale()) rebuild();
-        auto it = first.find(key(bucket, name));
-        return it == first.end() ? nullptr : it->second;
-    }
-    std::unordered_map<std::string, Cell *> first;
+    // An open-addressed table of (bucket, print name) -> the first symbol of
+    // that name in the bucket: at most half full, probed linearly. An entry
+    // keeps the symbol's print-name cell as it was when the entry was made;
+    // whatever could change it makes the index stale first.
+    struct Entry {
+        Cell *symbol = nullptr;  // nullptr: an empty slot
+        Cell *name = nullptr;
+        uint64_t hash = 0;
+        int bucket = 0;
+    };
+    std::vector<Entry> slots;
+    size_t used = 0;
     bool built = false;
     uint32_t at_replaced = 0, at_edits = 0, at_names = 0;
 
@@ -181,20 +187,64 @@ private:
         return !built || at_replaced != cells_replaced || at_edits != oblist_edits ||
                at_names != print_names_changed;
     }
-    static std::string key(int bucket, Cell *name) {
-        std::string k = string_text(name);
-        k.push_back(char(bucket & 0xff));
-        k.push_back(char(bucket >> 8));
-        return k;
+    // The bytes of a string's text (a chunk's up to its first zero byte).
+    template <class F> static void each_chunk(Cell *text, F f) {
+        if (text->type == STRING) {
+            f(text->text, strnlen(text->text, 8));
+            return;
+        }
+        for (Cell *n = text; n != NIL && n->type == CHAIN; n = n->cdr) f(n->car->text, strnlen(n->car->text, 8));
+    }
+    static uint64_t hash_of(int bucket, Cell *name) {
+        uint64_t h = 1469598103934665603ull ^ (uint64_t)bucket;
+        each_chunk(name, [&](const char *p, size_t n) {
+            for (size_t i = 0; i < n; i++) h = (h ^ (uint8_t)p[i]) * 1099511628211ull;
+        });
+        return h ^ (h >> 29);
+    }
+    static bool same_text(Cell *a, Cell *b) {
+        if (a->type == STRING && b->type == STRING) return strncmp(a->text, b->text, 8) == 0;
+        return string_text(a) == string_text(b);
+    }
+    // The slot of (bucket, name): its entry, or the empty slot where it goes.
+    Entry &slot(uint64_t h, int bucket, Cell *name) {
+        size_t mask = slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Entry &e = slots[i];
+            if (!e.symbol || (e.hash == h && e.bucket == bucket && same_text(e.name, name))) return e;
+        }
+    }
+    // Puts the entry in, over an entry of the same key when replace is set.
+    void put(int bucket, Cell *name, Cell *symbol, bool replace) {
+        if (2 * (used + 1) > slots.size()) grow();
+        uint64_t h = hash_of(bucket, name);
+        Entry &e = slot(h, bucket, name);
+        if (e.symbol && !replace) return;
+        if (!e.symbol) used++;
+        e = Entry{symbol, name, h, bucket};
+    }
+    void grow() {
+        std::vector<Entry> old(slots.size() ? 2 * slots.size() : 1024);
+        old.swap(slots);
+        for (const Entry &e : old)
+            if (e.symbol) slot(e.hash, e.bucket, e.name) = e;
+    }
+    Cell *find_in_index(int bucket, Cell *name) {
+        if (stale()) rebuild();
+        if (slots.empty()) return nullptr;
+        Entry &e = slot(hash_of(bucket, name), bucket, name);
+        return e.symbol;
     }
     void rebuild() {
-        first.clear();
+        built = false;
+        for (Entry &e : slots) e = Entry{};
+        used = 0;
         for (int b = 0; b < OBLIST_BUCKETS; b++) {
             for (Cell *p = oblist[b]; p != NIL; p = p->cdr) {
                 Cell *s = p->car;
                 if (!is_identifier(s)) continue;  // `move` may have changed an entry
                 Cell *name = get_property(s, &pname_cell);
-                if (is_string(name)) first.emplace(key(b, name), s);  // the first one stays
+                if (is_string(name)) put(b, name, s, false);  // the first one stays
             }
         }
         built = true;
@@ -266,17 +316,33 @@ Cell *oblist_push(Cell *name, Cell *key) {
     return s;
 }
 
+namespace {
+// The first identifier of bucket b named name, else nullptr. !
+Cell *found_in_bucket(int b, Cell *name) {
+    try {
+        return is_string(name) ? name_index.find(b, name) : scan_bucket(b, name);
+    } catch (const std::bad_alloc &) {
+        fatal_error("no more free memory");
+    }
+}
+}  // namespace
+
 Cell *intern_in_bucket(Cell *name, Cell *key) {
     if (is_nil_name(name)) return NIL;
     if (is_identifier(name)) return name;
     int b = bucket_of(key);
-    try {
-        Cell *s = is_string(name) ? name_index.find(b, name) : scan_bucket(b, name);
-        if (s) return s;
-    } catch (const std::bad_alloc &) {
-        fatal_error("no more free memory");
-    }
+    if (Cell *s = found_in_bucket(b, name)) return s;
     return oblist_push(name, key);
+}
+
+Cell *intern_chunk(Cell *text) {
+    Cell *s = is_nil_name(text) ? NIL : found_in_bucket(bucket_of(text), text);
+    if (s) {
+        pool_touch(1);  // the copy of the name that is not made
+        return s;
+    }
+    Protected name(c_chunk(text->text));
+    return oblist_push(name, name);
 }
 
 Cell *intern_cstring(std::string_view text) {

@@ -51,7 +51,11 @@ Cell *subr_symbol_value(Cell *args) {
 Cell *subr_put(Cell *args) { return put_property(arg1(args), arg2(args), arg3(args)); }
 Cell *subr_get(Cell *args) { return get_property(arg1(args), arg2(args)); }
 
-Cell *subr_intern(Cell *args) { return intern_cstring(CSR(arg1(args))); }
+Cell *subr_intern(Cell *args) {
+    Cell *text = arg1(args);
+    CSR(text);  // reports anything but a STRING
+    return intern_chunk(text);
+}
 
 Cell *subr_remprop(Cell *args) { return remove_property(arg1(args), arg2(args)); }
 

@@ -28,6 +28,10 @@ void oblist_add(Cell *symbol);              // keeps symbol; !
 Cell *oblist_push(Cell *name, Cell *key);   // held by its bucket; keeps name; !
 Cell *intern_in_bucket(Cell *name, Cell *key);  // held or NIL; !
 Cell *intern_cstring(std::string_view text);    // held or NIL; !
+// intern_cstring of the text of text, a STRING: a name that is found is not
+// copied, but the copy's cell is counted as taken and given back, as making
+// and freeing it would count it. held or NIL; !
+Cell *intern_chunk(Cell *text);
 // A symbol interned once and held for the whole run (module variables).
 Cell *held_symbol(const char *name);  // held for the whole run; !
 

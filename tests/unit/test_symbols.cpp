@@ -1,5 +1,7 @@
 // Symbols, the oblist and property lists.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include "cells/cells.h"
 #include "printer/printer.h"
 #include "support.h"
@@ -37,6 +39,52 @@ TEST_F(Symbols, InterningFindsTheSameSymbolAndNilIsNil) {
     EXPECT_EQ(intern_cstring("some-long-symbol-name"), a);
     EXPECT_NE(intern_cstring("Foo"), intern_cstring("foo"));
     EXPECT_EQ(read_text("FOO"), intern_cstring("foo"));
+}
+
+// Names of one bucket (two characters whose bytes XOR to the same value),
+// more than a bucket is scanned for, and long names: every look-up finds
+// what a scan of the bucket from its start would find, also after a second
+// symbol of a name is pushed in front of the first.
+TEST_F(Symbols, TheNameIndexFindsTheFirstSymbolOfEachName) {
+    std::vector<std::string> names;
+    for (char c = '0'; c <= 'z'; c++) names.push_back(std::string{c, char(c ^ 3)});
+    for (int i = 0; i < 40; i++) names.push_back("a-rather-long-name-" + std::to_string(i));
+    std::vector<Cell *> symbols;
+    for (auto &n : names) symbols.push_back(intern_cstring(n));
+    for (size_t i = 0; i < names.size(); i++) {
+        EXPECT_EQ(intern_cstring(names[i]), symbols[i]) << names[i];
+        EXPECT_EQ(string_text(symbol_name(symbols[i])), names[i]);
+        if (names[i].size() < 8) {
+            Protected text(c_string(names[i]));
+            EXPECT_EQ(intern_chunk(text), symbols[i]) << names[i];
+        }
+    }
+    for (size_t i : {size_t(3), names.size() - 1}) {
+        Protected name(c_string(names[i]));
+        Cell *second = oblist_push(name, name);
+        EXPECT_NE(second, symbols[i]);
+        EXPECT_EQ(intern_cstring(names[i]), second) << names[i];
+        if (names[i].size() < 8) {
+            Protected text(c_string(names[i]));
+            EXPECT_EQ(intern_chunk(text), second);
+        }
+    }
+}
+
+// A name that is found is not copied, but the cell its copy would take is
+// counted as taken and given back: the lowest watermark moves as it does
+// when the copy is made and freed.
+TEST_F(Symbols, InterningAFoundNameCountsTheCellOfItsCopy) {
+    Cell *known = intern_cstring("known");
+    Protected text(c_string("known"));
+    pool.lowest_watermark = pool.free;
+    int32_t free_before = pool.free;
+    EXPECT_EQ(intern_chunk(text), known);
+    EXPECT_EQ(pool.free, free_before);
+    EXPECT_EQ(pool.lowest_watermark, free_before - 1);
+    pool.lowest_watermark = pool.free;
+    EXPECT_EQ(intern_cstring("known"), known);
+    EXPECT_EQ(pool.lowest_watermark, free_before - 1);
 }
 
 TEST_F(Symbols, AMovedBucketEntryIsPassedOver) {
