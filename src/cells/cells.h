@@ -395,14 +395,16 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 #ifdef QUORVEX_POISON
     if (x->count <= 0) count_below_zero(x);
 #endif
+    if (--x->count != 0) return;  // the common case, one test for every type
+    // The last reference: a pair goes to the walk at count 1, as it takes it.
     if (type == PAIR) {
-        if (x->count != 1) x->count--;
-        else release_walk(x);
-        return;
+        x->count = 1;
+        release_walk(x);
+    } else if (type == SYMBOL) {
+        release_walk(x);
+    } else {
+        free_atom(x);
     }
-    if (--x->count != 0) return;
-    if (type == SYMBOL) release_walk(x);
-    else free_atom(x);
 }
 
 // c_release of a list, the common shape freed on the spot: pairs nothing else
