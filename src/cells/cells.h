@@ -462,7 +462,7 @@ Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports
 //              a temporary stays one.
 // Protected and Borrowed take what is known of the cell, so that counting it
 // needs no test it does not need: AnyCell (nothing known), SymbolCell,
-// AtomCell (neither a pair nor a constant: a SUBR, an FSUBR), CountedPair (a
+// NamingSymbol (a symbol, for a Borrowed that never lets go early), AtomCell (neither a pair nor a constant: a SUBR, an FSUBR), CountedPair (a
 // pair counted already elsewhere, a symbol's value) and SymbolOrNone (a
 // symbol is kept, anything else left alone).
 struct GuardLink {
@@ -502,14 +502,24 @@ struct SymbolCell : CountOnly {
         if (c != NIL && --c->count == 0) release_walk(c);
     }
 };
+// A cell known to be a symbol when kept, and kept until the guard ends (a
+// called function's name): given back without a test for NIL.
+struct NamingSymbol : CountOnly {
+    [[gnu::always_inline]] static void unprotect(Cell *c) { c->count--; }
+};
 struct AtomCell : CountOnly {
     [[gnu::always_inline]] static void release(Cell *c) {
-        if (c != NIL && --c->count == 0) free_atom(c);
+        if (c != NIL) release_kept(c);
+    }
+    [[gnu::always_inline]] static void release_kept(Cell *c) {  // c: not NIL
+        if (--c->count == 0) free_atom(c);
     }
 };
 struct CountedPair : CountOnly {
     [[gnu::always_inline]] static void release(Cell *c) {
-        if (c == NIL) return;
+        if (c != NIL) release_kept(c);
+    }
+    [[gnu::always_inline]] static void release_kept(Cell *c) {  // c: not NIL
         if (c->count != 1) c->count--;
         else release_walk(c);
     }
@@ -541,6 +551,13 @@ struct Protected : GuardLink {
         Cell *old = p;
         p = NIL;
         Kind::release(old);
+    }
+    // drop, for a guard that still keeps a cell other than NIL (AtomCell,
+    // CountedPair): no test for NIL.
+    [[gnu::always_inline]] void drop_kept() {
+        Cell *old = p;
+        p = NIL;
+        Kind::release_kept(old);
     }
 };
 

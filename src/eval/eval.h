@@ -297,7 +297,7 @@ Cell *fsubr_setq(Cell *args);
 // temp or held; !
 template <int FORM>
 [[gnu::always_inline]] inline Cell *special_form_call(Cell *f, Cell *v, Cell *args) {
-    Borrowed<SymbolCell> p(f);
+    Borrowed<NamingSymbol> p(f);
     Protected<AtomCell> pv(v);
     Cell *r;
     if constexpr (FORM == FORM_COND) r = cond_inline(args);
@@ -305,11 +305,11 @@ template <int FORM>
     else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline(args);
     else r = v->fn(args);
     if (r != v) {  // giving back v frees nothing else
-        pv.drop();
+        pv.drop_kept();
         return r;
     }
     Protected keep(r);
-    pv.drop();
+    pv.drop_kept();
     return keep.give();
 }
 

@@ -347,7 +347,7 @@ namespace {
 
 [[gnu::noinline]] Cell *call_lambda(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     UserCallLevel level;
-    Borrowed<SymbolCell> p(f);
+    Borrowed<NamingSymbol> p(f);
     Protected<CountedPair> pv(v);  // held by f, so already counted
     Protected r(NIL);
     Cell *rest = v->cdr;
@@ -365,6 +365,6 @@ namespace {
     } else {
         run_general(r, f, v, args);
     }
-    pv.drop();
+    pv.drop_kept();
     return r.give();
 }

@@ -254,7 +254,7 @@ template <int OP>
     if (trace_flag) trace_apply(v, list);
     Protected r(v->fn(list));
     l.release();
-    pv.drop();
+    pv.drop_kept();
     return r.give();
 }
 
@@ -280,7 +280,7 @@ template <int OP>
     if (a->type != CONSTANT) c_unprotect(a);  // the list's count goes; a constant keeps it
     count_if_constant(b);
     l.cells.give_back();
-    pv.drop();
+    pv.drop_kept();
     return pair;
 }
 
@@ -307,20 +307,37 @@ template <int N, int OP = -1>
             // a new number, t or NIL: giving back the arguments frees nothing it needs
             if (Cell *r = compute_op(op, l.pairs[0].car, l.pairs[1].car)) {
                 l.template release_n<N>();
-                pv.drop();
+                pv.drop_kept();
                 return r;
             }
         } else if (op == SUBR_OP_CONS || op == SUBR_OP_GET) {
             r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car);
         }
-    } else if constexpr (N == 3) {
-        if (op == SUBR_OP_PUT) r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
+    } else if constexpr (N >= 3) {
+        if (op == SUBR_OP_ADD) {
+            // a sum of fixnums, as + adds them: wrapped to 16 bits at each step
+            int16_t sum = 0;
+            bool fixnums = true;
+            for (int i = 0; i < N; i++) {
+                Cell *x = l.pairs[i].car;
+                fixnums = fixnums && x->type == FIXNUM;
+                if (fixnums) sum = fix_sum(sum, x->fix);
+            }
+            if (fixnums) {
+                Cell *r = c_fixnum(sum);
+                l.template release_n<N>();
+                pv.drop_kept();
+                return r;
+            }
+        }
+        if constexpr (N == 3)
+            if (op == SUBR_OP_PUT) r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);
     } else if constexpr (N == 1) {
         if (op >= SUBR_OP_CAR) r0 = compute_op(op, l.pairs[0].car, NIL);
     }
     Protected r(r0 ? r0 : v->fn(l.template list_n<N>()));
     l.template release_n<N>();
-    pv.drop();
+    pv.drop_kept();
     return r.give();
 }
 
@@ -328,13 +345,13 @@ template <int N, int OP = -1>
 // any (a computed one called with other than its number of arguments).
 template <int OP>
 [[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     if (v->subr_flags & SUBR_READS_ARGUMENTS) {
         switch (stack_argument_count(args)) {
         case 0: {
             Protected r(v->fn(NIL));
-            pv.drop();
+            pv.drop_kept();
             return r.give();
         }
         case 1: return stack_call<1, OP>(v, args, pv);
@@ -348,7 +365,7 @@ template <int OP>
     if (trace_flag) trace_apply(v, l);  // an argument switched it on
     Protected r(v->fn(l));
     l.drop_list();
-    pv.drop();
+    pv.drop_kept();
     return r.give();
 }
 
@@ -359,7 +376,7 @@ template <int OP>
 template <int OP>
 [[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {
     if (stack_argument_count(args) != op_arity(OP)) return call_subr<-1>(f, v, args);
-    Borrowed<SymbolCell> p(f);  // f: a SYMBOL
+    Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR, flagged as a reader as every computed one is
     return stack_call<op_arity(OP), OP>(v, args, pv);
 }

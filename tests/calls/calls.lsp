@@ -179,6 +179,12 @@ pc
 (put 'x 'y)
 (+ (car '(1)) (cdr '(2 . 3)))
 (- (car '(1.5)) (car (cdr '(1 2))))
+; sums of three and four arguments that run code: wrapped at each step, a
+; float or a non-number handed to + itself, an argument that frees memory
+(+ 32767 (+ 0 1) 1)
+(+ 1 (car '(2.5)) 3)
+(catch 'error-tag (+ 1 (car '(a)) 3))
+(+ (ccr v) (progn (free) 1) (ccr v) 4)
 ; counts through nested built-ins and lambdas
 (defun fib (n) (cond ((< n 2) n) (t (+ (fib (- n 1)) (fib (- n 2))))))
 (fib 12)
