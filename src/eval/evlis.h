@@ -66,6 +66,15 @@ template <bool Quoted, int N = 0, class Sink>
         sink.add_last(value(args->car));
         return;
     }
+    if constexpr (N == 2) {
+        // An atom before the last form runs no code, and nothing is read
+        // after the last one runs: the list need not be kept.
+        if (args->car->type != PAIR) {
+            sink.add(value(args->car));
+            sink.add_last(value(args->cdr->car));
+            return;
+        }
+    }
     CodeWalk at(args);
     Cell *p = args;
     for (int i = 1;; i++) {

@@ -33,26 +33,28 @@ struct StackArguments
     [[gnu::always_inline]] void add_last(Cell *v) {  // ! "no more free memory"
         if (!last_uncounted) return add(v);
         cells.add_for(2, v);
-        Cell &pair = pairs[n++];
-        pair.type = PAIR;
-        pair.car = v;
+        pairs[n++].car = v;
         uncounted = true;
     }
     [[gnu::always_inline]] void add(Cell *v) {  // ! "no more free memory"
         cells.add_for(1, v);
-        Cell &pair = pairs[n++];
-        pair.type = PAIR;
-        pair.car = c_protect(v);
+        pairs[n++].car = c_protect(v);
     }
+    // The values as a list of pairs, made when a built-in or the trace
+    // reads it (a computed operation reads the values alone).
     template <int N>
     [[gnu::always_inline]] Cell *list_n() {
-        for (int i = 0; i < N - 1; i++) pairs[i].cdr = &pairs[i + 1];
-        pairs[N - 1].cdr = NIL;
+        for (int i = 0; i < N; i++) {
+            pairs[i].type = PAIR;
+            pairs[i].cdr = i + 1 < N ? &pairs[i + 1] : NIL;
+        }
         return &pairs[0];
     }
     Cell *list() {  // the n pairs as a list
-        for (int i = 0; i + 1 < n; i++) pairs[i].cdr = &pairs[i + 1];
-        pairs[n - 1].cdr = NIL;
+        for (int i = 0; i < n; i++) {
+            pairs[i].type = PAIR;
+            pairs[i].cdr = i + 1 < n ? &pairs[i + 1] : NIL;
+        }
         return &pairs[0];
     }
     void release() {
@@ -373,9 +375,18 @@ template <int OP>
 // is computed here; any other call goes on to call_subr.
 // A computed built-in called with its number of arguments, some of which
 // run code: the machine-stack call with its operation known. temp or held; !
+// args, a pair, is a proper list of N elements.
+template <int N>
+[[gnu::always_inline]] inline bool has_length(Cell *args) {
+    Cell *p = args->cdr;
+    for (int i = 1; i < N; i++, p = p->cdr)
+        if (p->type != PAIR) return false;
+    return p == NIL;
+}
+
 template <int OP>
-[[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {
-    if (stack_argument_count(args) != op_arity(OP)) return call_subr<-1>(f, v, args);
+[[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {  // args: a pair
+    if (!has_length<op_arity(OP)>(args)) return call_subr<-1>(f, v, args);
     Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR, flagged as a reader as every computed one is
     return stack_call<op_arity(OP), OP>(v, args, pv);
@@ -383,8 +394,8 @@ template <int OP>
 
 template <int OP>
 [[gnu::noinline]] Cell *call_op(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    if (args->type == PAIR)
-        if (Cell *r = call_op_plain<OP>(args)) return r;
+    if (args->type != PAIR) return call_subr<-1>(f, v, args);
+    if (Cell *r = call_op_plain<OP>(args)) return r;
     return call_subr_of_arity<OP>(f, v, args);
 }
 
