@@ -331,6 +331,15 @@ inline Cell *truth(bool b) { return b ? &t_cell : NIL; }
 bool c_text(std::string &out, Cell *x);
 int16_t c_textlen(Cell *x);      // characters of a name or string; -1 otherwise
 std::string string_text(Cell *s);  // text of a STRING or chain (no checks)
+// f(bytes, length) for each chunk of the text of s, a STRING or a chain, in
+// order: a chunk's bytes up to its first zero byte (no checks).
+template <class F> inline void each_text_chunk(Cell *s, F f) {
+    if (s->type == STRING) {
+        f(s->text, __builtin_strnlen(s->text, 8));
+        return;
+    }
+    for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr) f(n->car->text, __builtin_strnlen(n->car->text, 8));
+}
 
 // ---------------------------------------------------------------- equality, lists
 Cell *c_eq(Cell *a, Cell *b);       // t or NIL
@@ -462,7 +471,8 @@ Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports
 //              a temporary stays one.
 // Protected and Borrowed take what is known of the cell, so that counting it
 // needs no test it does not need: AnyCell (nothing known), SymbolCell,
-// NamingSymbol (a symbol, for a Borrowed that never lets go early), AtomCell (neither a pair nor a constant: a SUBR, an FSUBR), CountedPair (a
+// NamingSymbol (a symbol, for a Borrowed that never lets go early),
+// AtomCell (neither a pair nor a constant: a SUBR, an FSUBR), CountedPair (a
 // pair counted already elsewhere, a symbol's value) and SymbolOrNone (a
 // symbol is kept, anything else left alone).
 struct GuardLink {

@@ -19,12 +19,7 @@ Cell *print_name(Cell *x) {
 
 std::string string_text(Cell *s) {
     std::string out;
-    if (s->type == STRING) {
-        out.assign(s->text, strnlen(s->text, 8));
-    } else {
-        for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr)
-            out.append(n->car->text, strnlen(n->car->text, 8));
-    }
+    each_text_chunk(s, [&](const char *p, size_t n) { out.append(p, n); });
     return out;
 }
 

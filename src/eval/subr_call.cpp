@@ -373,8 +373,6 @@ template <int OP>
 
 // A built-in the evaluator computes itself, with arguments that run no code,
 // is computed here; any other call goes on to call_subr.
-// A computed built-in called with its number of arguments, some of which
-// run code: the machine-stack call with its operation known. temp or held; !
 // args, a pair, is a proper list of N elements.
 template <int N>
 [[gnu::always_inline]] inline bool has_length(Cell *args) {
@@ -384,6 +382,8 @@ template <int N>
     return p == NIL;
 }
 
+// A computed built-in called with its number of arguments, some of which
+// run code: the machine-stack call with its operation known. temp or held; !
 template <int OP>
 [[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {  // args: a pair
     if (!has_length<op_arity(OP)>(args)) return call_subr<-1>(f, v, args);

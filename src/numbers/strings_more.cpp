@@ -19,8 +19,8 @@ namespace {
     lisp_error(msg.c_str(), x);
 }
 
-// The text of a string, or of an identifier's print name (nil is "nil"). !
-// The text of a string or of a name's print name, put at the end of out. !
+// The text of a string, or of an identifier's print name (nil is "nil"), put
+// at the end of out. !
 void append_text(std::string &out, Cell *x, const char *who) {
     if (x == NIL) {
         out += "nil";
@@ -28,15 +28,11 @@ void append_text(std::string &out, Cell *x, const char *who) {
     }
     Cell *s = x;
     if (is_identifier(x)) s = get_property(x, &pname_cell);
-    if (s->type == STRING) {
-        out.append(s->text, strnlen(s->text, 8));
-    } else if (s->type == CHAIN) {
-        for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr) out.append(n->car->text, strnlen(n->car->text, 8));
-    } else {
-        refuse(who, "not a name or string", x);
-    }
+    if (s->type != STRING && s->type != CHAIN) refuse(who, "not a name or string", x);
+    each_text_chunk(s, [&](const char *p, size_t n) { out.append(p, n); });
 }
 
+// The same, as a string of its own. !
 std::string text_of(Cell *x, const char *who) {
     std::string out;
     append_text(out, x, who);

@@ -187,17 +187,9 @@ private:
         return !built || at_replaced != cells_replaced || at_edits != oblist_edits ||
                at_names != print_names_changed;
     }
-    // The bytes of a string's text (a chunk's up to its first zero byte).
-    template <class F> static void each_chunk(Cell *text, F f) {
-        if (text->type == STRING) {
-            f(text->text, strnlen(text->text, 8));
-            return;
-        }
-        for (Cell *n = text; n != NIL && n->type == CHAIN; n = n->cdr) f(n->car->text, strnlen(n->car->text, 8));
-    }
     static uint64_t hash_of(int bucket, Cell *name) {
         uint64_t h = 1469598103934665603ull ^ (uint64_t)bucket;
-        each_chunk(name, [&](const char *p, size_t n) {
+        each_text_chunk(name, [&](const char *p, size_t n) {
             for (size_t i = 0; i < n; i++) h = (h ^ (uint8_t)p[i]) * 1099511628211ull;
         });
         return h ^ (h >> 29);
