@@ -11,6 +11,7 @@
 #pragma once
 #include <cstddef>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -335,10 +336,10 @@ std::string string_text(Cell *s);  // text of a STRING or chain (no checks)
 // order: a chunk's bytes up to its first zero byte (no checks).
 template <class F> inline void each_text_chunk(Cell *s, F f) {
     if (s->type == STRING) {
-        f(s->text, __builtin_strnlen(s->text, 8));
+        f(s->text, strnlen(s->text, 8));
         return;
     }
-    for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr) f(n->car->text, __builtin_strnlen(n->car->text, 8));
+    for (Cell *n = s; n != NIL && n->type == CHAIN; n = n->cdr) f(n->car->text, strnlen(n->car->text, 8));
 }
 
 // ---------------------------------------------------------------- equality, lists
