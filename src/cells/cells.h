@@ -359,7 +359,11 @@ Cell *c_member(Cell *v, Cell *list);  // held tail; !
 // as every call that keeps its arguments does, walks nothing (refcount.cpp).
 void protect_walk(Cell *x);    // x: a temporary pair
 void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
-[[gnu::always_inline]] inline void free_atom(Cell *x) { c_free(x); }  // x: a cell at 0 that refers to no cell
+// x: a cell at 0 that refers to no cell (so never NIL, which is never at 0)
+[[gnu::always_inline]] inline void free_atom(Cell *x) {
+    if (x->type == CHAIN) c_free_chain(x);
+    else c_free_cell(x);
+}
 
 // NIL's record is a mutable global, so the compiler cannot see that its type
 // is CONSTANT. A guard that has given its cell away holds NIL; on a cell the
@@ -415,6 +419,20 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
     } else {
         free_atom(x);
     }
+}
+
+// c_release of two references to x at once.
+[[gnu::always_inline]] inline void c_release_twice(Cell *x) {
+    if (x->type == CONSTANT) return;
+#ifdef QUORVEX_POISON
+    if (x->count <= 1) count_below_zero(x);
+#endif
+    if (x->count > 2) {
+        x->count -= 2;
+        return;
+    }
+    x->count = 1;
+    c_release(x);
 }
 
 // c_release of a list, the common shape freed on the spot: pairs nothing else

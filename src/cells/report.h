@@ -99,8 +99,9 @@ extern char *volatile stack_limit;
     return static_cast<char *>(__builtin_frame_address(0));
 #endif
 }
-// Also where the break key is noticed: every call, loop round and step of a
-// recursive walk asks for it.
+// Also where the break key is noticed: every call that evaluates further
+// forms (all but a built-in computed of arguments that run no code, and
+// quote), loop round and step of a recursive walk asks for it.
 inline void stack_check() {
     if (stack_position() < stack_limit) [[unlikely]] stack_check_passed();
 #ifdef QUORVEX_FUZZ

@@ -193,13 +193,19 @@ namespace {
 }  // namespace
 
 Cell *evcall(Cell *f, Cell *args) {
-    stack_check();
     if (f->type == SYMBOL && !general_calls) {
         Cell *v = f->car;
+        // A built-in computed here of arguments that run no code goes no
+        // deeper: the stack is checked where its call evaluates them.
         if (v->type == SUBR) return call_subr_entry(f, v, args);
+        // quote runs no code and frees nothing: what it would keep is given
+        // back unseen, and it goes no deeper.
+        if (v->type == FSUBR && v->fn == fsubr_quote) return CAR(args);
+        stack_check();
         if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
         if (v->type == FSUBR) return call_special_entry(f, v, args);
     }
+    stack_check();
     return evcall_general(f, args);
 }
 

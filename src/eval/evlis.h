@@ -38,30 +38,15 @@ struct ArgList : GuardLink {
     return v->type == FSUBR && v->fn == fsubr_quote;
 }
 
-namespace evlis_detail {
-// eval of an argument: a quoted one, 'x, is (quote x) with quote still the
-// special form, and gives x as evcall would: quote runs no code, frees
-// nothing and keeps nothing that could be seen. temp or held; !
-[[gnu::always_inline]] inline Cell *eval_argument(Cell *x) {
-    if (trace_flag) return eval_traced(x);
-    if (x->type == PAIR) {
-        if (!extensions_flag && is_quote_call(x)) return CAR(x->cdr);
-        Cell *r = evcall(x->car, x->cdr);
-        return trace_flag ? eval_trace_exit(r) : r;
-    }
-    return eval_atom(x);
-}
-}  // namespace evlis_detail
-
 // The walk every call makes over its argument forms: each is evaluated in
-// turn (Quoted: a quoted form read on the spot) and its value handed to the
-// sink before the next runs; N, when known, is the number of forms, and the
+// turn (a quoted one is read in evcall, which calls nothing for it) and its
+// value handed to the sink before the next runs; N, when known, is the number of forms, and the
 // last value goes to sink.add_last. The forms are kept while they run; a
 // list cut short under the walk ends it, and the arguments evaluated so far
 // are the call's, as they would be in a list. !
-template <bool Quoted, int N = 0, class Sink>
+template <int N = 0, class Sink>
 [[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
-    auto value = [](Cell *x) __attribute__((always_inline)) { return Quoted ? evlis_detail::eval_argument(x) : eval(x); };
+    auto value = [](Cell *x) __attribute__((always_inline)) { return eval(x); };
     if (N == 1 || (N == 0 && args->cdr == NIL)) {  // nothing read after the one argument
         sink.add_last(value(args->car));
         return;
@@ -92,14 +77,12 @@ template <bool Quoted, int N = 0, class Sink>
     }
 }
 
-// evlis, inlined into the calls that build an argument list; a built-in's
-// arguments (a key for put and get) are often quoted, a lambda's seldom.
-template <bool QuotedArguments = false>
+// evlis, inlined into the calls that build an argument list.
 [[gnu::always_inline]] inline Cell *evlis_inline(Cell *args) {  // owned; !
     if (args == NIL) return NIL;
     stack_check();
     evlis_detail::ArgList list;
     if (args->type != PAIR) report_not_pair_car(args);
-    each_argument<QuotedArguments>(args, list);
+    each_argument(args, list);
     return list.take();
 }

@@ -279,7 +279,7 @@ template <int N>
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
-    each_argument<false, N>(args, fr);
+    each_argument<N>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
     if (cells_replaced != replaced || trace_flag) [[unlikely]] {
@@ -306,22 +306,24 @@ template <int N>
     fr.nsymbols = fr.nsaved = n;
     r.reset(body_inline(body));
     // Restored last parameter first, as the save list holds them; each
-    // previous value goes back with the record's reference.
+    // previous value goes back with the record's reference. The parameter's
+    // record and its argument are given back with it: no code runs until
+    // the last, so what is freed, and when, is what giving back the save
+    // list and then the argument list frees.
+#pragma GCC unroll 3
     for (int k = n - 1; k >= 0; k--) {
         Cell *sym = fr.symbols[k];
         if (sym->type != SYMBOL) refuse_set_value(sym);
-        fr.nsaved = k;
-        restore_one(sym, fr.saved[k]);
-    }
-    // The save list and the argument list are given back; every parameter
-    // is still a SYMBOL (restoring checked it).
-    fr.nsymbols = 0;
-    for (int i = 0; i < n; i++) {
-        Cell *sym = fr.symbols[i];
+        Cell *current = sym->car, *v = fr.values[k];
+        sym->car = fr.saved[k];
+        fr.nsaved = fr.nsymbols = fr.nvalues = k;
         if (--sym->count == 0) release_walk(sym);
+        if (current == v) c_release_twice(v);  // the argument, still bound
+        else {
+            c_release(current);
+            c_release(v);
+        }
     }
-    fr.nvalues = 0;
-    for (int i = 0; i < n; i++) c_release(fr.values[i]);
     fr.cells.give_back();
 }
 }  // namespace

@@ -293,7 +293,7 @@ template <int N, int OP = -1>
     StackArguments l;
     const int op = OP >= 0 ? OP : op_of(v);
     if constexpr (N == 2) l.last_uncounted = op == SUBR_OP_CONS;
-    each_argument<true, N>(args, l);
+    each_argument<N>(args, l);
     if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
     if constexpr (N == 2) {
         if (l.uncounted) {
@@ -347,6 +347,7 @@ template <int N, int OP = -1>
 // any (a computed one called with other than its number of arguments).
 template <int OP>
 [[gnu::noinline]] Cell *call_subr(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    stack_check();  // the arguments run, and the built-in
     Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR or FSUBR
     if (v->subr_flags & SUBR_READS_ARGUMENTS) {
@@ -363,7 +364,7 @@ template <int OP>
         default: break;
         }
     }
-    Owned l(evlis_inline<true>(args));
+    Owned l(evlis_inline(args));
     if (trace_flag) trace_apply(v, l);  // an argument switched it on
     Protected r(v->fn(l));
     l.drop_list();
@@ -387,6 +388,7 @@ template <int N>
 template <int OP>
 [[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {  // args: a pair
     if (!has_length<op_arity(OP)>(args)) return call_subr<-1>(f, v, args);
+    stack_check();  // the arguments run
     Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR, flagged as a reader as every computed one is
     return stack_call<op_arity(OP), OP>(v, args, pv);
