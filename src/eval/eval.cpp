@@ -192,18 +192,23 @@ namespace {
 }
 }  // namespace
 
+Cell *evcall_named(Cell *f, Cell *v, Cell *args) {
+    // quote runs no code and frees nothing: what it would keep is given
+    // back unseen, and it goes no deeper.
+    if (v->type == FSUBR && v->fn == fsubr_quote) return CAR(args);
+    stack_check();
+    if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
+    if (v->type == FSUBR) return call_special_entry(f, v, args);
+    return evcall_general(f, args);
+}
+
 Cell *evcall(Cell *f, Cell *args) {
     if (f->type == SYMBOL && !general_calls) {
         Cell *v = f->car;
         // A built-in computed here of arguments that run no code goes no
         // deeper: the stack is checked where its call evaluates them.
         if (v->type == SUBR) return call_subr_entry(f, v, args);
-        // quote runs no code and frees nothing: what it would keep is given
-        // back unseen, and it goes no deeper.
-        if (v->type == FSUBR && v->fn == fsubr_quote) return CAR(args);
-        stack_check();
-        if (v->type == PAIR && v->car == sym_lambda) return call_lambda(f, v, args);
-        if (v->type == FSUBR) return call_special_entry(f, v, args);
+        return evcall_named(f, v, args);
     }
     stack_check();
     return evcall_general(f, args);

@@ -1,6 +1,7 @@
 // Evaluator: eval and apply, lambda-list binding with shallow dynamic scope,
 // the special forms, the list primitives and predicates, the diagnostics.
 #pragma once
+#include <array>
 #include "cells/cells.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
@@ -22,9 +23,21 @@ extern Cell *sym_lambda, *sym_macro, *sym_lambdaq, *sym_optional, *sym_rest;
 // ---------------------------------------------------------------- evaluation
 // Results carry no reference for the caller: a temporary or a held cell.
 Cell *evcall(Cell *f, Cell *args);   // temp or held; !
+// evcall of a symbol f whose value v is not a SUBR, no switch sending calls
+// down the general path. temp or held; !
+Cell *evcall_named(Cell *f, Cell *v, Cell *args);
 Cell *eval_traced(Cell *x);          // temp or held; ! eval with the trace on
 Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after its closing trace line
 [[noreturn]] void report_unbound(Cell *x);  // ! "eval: unbound variable"
+
+// The call of a symbol f whose value v is a SUBR, untraced, with the
+// references of the general path, for each value of v's flags byte: what
+// the evaluator knows of the built-in (subr_call.cpp). temp or held; !
+using SubrCall = Cell *(*)(Cell *f, Cell *v, Cell *args);
+extern const std::array<SubrCall, 256> subr_calls;
+[[gnu::always_inline]] inline Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {
+    return subr_calls[v->subr_flags](f, v, args);
+}
 
 // The value of an atom: an identifier's value, anything else itself.
 // held; ! "eval: unbound variable"
@@ -36,12 +49,20 @@ Cell *eval_trace_exit(Cell *v);      // v itself, temp or held as it came, after
 }
 
 // An atom is read on the spot; a form is called through evcall. A form that
-// switches the trace on shows its own result. temp or held; !
+// switches the trace on shows its own result. CALLS_HERE: a built-in named
+// by a symbol, the commonest call, is called from here. temp or held; !
+template <bool CALLS_HERE = true>
 [[gnu::always_inline]] inline Cell *eval(Cell *x) {
     check_live(x, "eval");
     if (trace_flag) return eval_traced(x);
     if (x->type == PAIR) {
-        Cell *v = evcall(x->car, x->cdr);
+        Cell *f = x->car, *v;
+        if (CALLS_HERE && f->type == SYMBOL && !general_calls) {
+            Cell *fv = f->car;
+            v = fv->type == SUBR ? call_subr_entry(f, fv, x->cdr) : evcall_named(f, fv, x->cdr);
+        } else {
+            v = evcall(f, x->cdr);
+        }
         return trace_flag ? eval_trace_exit(v) : v;
     }
     return eval_atom(x);
@@ -54,9 +75,6 @@ Cell *applylambda(Cell *lambda, Cell *args);
 // counted argument list, the save list and the result are kept as apply
 // and applylambda keep them. temp or held; !
 Cell *call_lambda(Cell *f, Cell *v, Cell *args);
-// The call of a symbol f whose value v is a SUBR, untraced, with the
-// references of the general path. temp or held; !
-Cell *call_subr_entry(Cell *f, Cell *v, Cell *args);
 Cell *progn(Cell *forms);            // temp or held; !
 Cell *fsubr_quote(Cell *args);       // held: the quoted form; ! "not PAIR for CAR"
 

@@ -44,9 +44,9 @@ struct ArgList : GuardLink {
 // last value goes to sink.add_last. The forms are kept while they run; a
 // list cut short under the walk ends it, and the arguments evaluated so far
 // are the call's, as they would be in a list. !
-template <int N = 0, class Sink>
+template <int N = 0, bool CALLS_HERE = true, class Sink>
 [[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
-    auto value = [](Cell *x) __attribute__((always_inline)) { return eval(x); };
+    auto value = [](Cell *x) __attribute__((always_inline)) { return eval<CALLS_HERE>(x); };
     if (N == 1 || (N == 0 && args->cdr == NIL)) {  // nothing read after the one argument
         sink.add_last(value(args->car));
         return;

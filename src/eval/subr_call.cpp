@@ -293,7 +293,7 @@ template <int N, int OP = -1>
     StackArguments l;
     const int op = OP >= 0 ? OP : op_of(v);
     if constexpr (N == 2) l.last_uncounted = op == SUBR_OP_CONS;
-    each_argument<N>(args, l);
+    each_argument<N, false>(args, l);
     if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
     if constexpr (N == 2) {
         if (l.uncounted) {
@@ -408,7 +408,7 @@ namespace {
 // computes, and f.template operator()<SUBR_OP_NONE>() for any other: the one
 // list of the computed operations that the calls below share.
 template <class F>
-[[gnu::always_inline]] inline Cell *with_op(int op, F f) {
+[[gnu::always_inline]] constexpr auto with_op(int op, F f) {
     switch (op) {
     case SUBR_OP_ADD: return f.template operator()<SUBR_OP_ADD>();
     case SUBR_OP_SUBTRACT: return f.template operator()<SUBR_OP_SUBTRACT>();
@@ -434,13 +434,17 @@ template <class F>
 }
 }  // namespace
 
-// Dispatches on what the evaluator knows of the built-in.
-Cell *call_subr_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    return with_op(op_of(v), [&]<int OP>() {
-        if constexpr (OP == SUBR_OP_NONE) return call_subr<SUBR_OP_NONE>(f, v, args);
-        else return call_op<OP>(f, v, args);
-    });
-}
+// Indexed by the flags byte itself, the dispatch needs no shift and no
+// bounds test.
+constinit const std::array<SubrCall, 256> subr_calls = [] {
+    std::array<SubrCall, 256> t{};
+    for (int flags = 0; flags < 256; flags++)
+        t[flags] = with_op(flags >> 1, []<int OP>() -> SubrCall {
+            if constexpr (OP == SUBR_OP_NONE) return &call_subr<SUBR_OP_NONE>;
+            else return &call_op<OP>;
+        });
+    return t;
+}();
 
 namespace {
 // The call of a built-in the evaluator computes, v, with arguments that run
