@@ -211,7 +211,7 @@ struct LambdaFrame
     Cell *values[FRAME_PARAMETERS];  // the argument list's references
     Cell *symbols[FRAME_PARAMETERS]; // the save list's references to the parameters
     Cell *saved[FRAME_PARAMETERS];   // the save list's references to their previous values
-    int nvalues = 0, nsymbols = 0, nsaved = 0;
+    int nvalues = 0, nbound = 0;  // nbound: symbols and saved values held
     // evlis: each value counted, and a pair taken for it, before the next
     // runs. The last argument's pair is counted with the save list (two
     // cells per parameter), as no code runs between them.
@@ -228,23 +228,23 @@ struct LambdaFrame
     // An unwind puts the saved values back, last parameter first, and gives
     // back the save records and the arguments.
     [[gnu::always_inline]] ~LambdaFrame() {
-        if (nsaved | nsymbols | nvalues) unwound();
+        if (nbound | nvalues) unwound();
     }
     [[gnu::noinline, gnu::cold]] void unwound() {
-        if (nsymbols) backtrace_record(fn, values, nvalues);  // the call had begun
-        for (int k = nsaved - 1; k >= 0; k--) {
+        if (nbound) backtrace_record(fn, values, nvalues);  // the call had begun
+        for (int k = nbound - 1; k >= 0; k--) {
             Cell *sym = symbols[k];
             if (sym->type == SYMBOL) restore_one(sym, saved[k]);
             else c_release(saved[k]);  // moved into something else: keeps what it has
         }
-        for (int i = 0; i < nsymbols; i++) c_release(symbols[i]);
+        for (int i = 0; i < nbound; i++) c_release(symbols[i]);
         for (int i = 0; i < nvalues; i++) c_release(values[i]);
     }
 #ifdef QUORVEX_AUDIT
     void each(const std::function<void(Cell *)> &f) const override {
         for (int i = 0; i < nvalues; i++) f(values[i]);
-        for (int i = 0; i < nsymbols; i++) f(symbols[i]);
-        for (int i = 0; i < nsaved; i++) f(saved[i]);
+        for (int i = 0; i < nbound; i++) f(symbols[i]);
+        for (int i = 0; i < nbound; i++) f(saved[i]);
     }
 #endif
 };
@@ -303,7 +303,7 @@ template <int N>
         c_count(v);
         sym->car = v;
     }
-    fr.nsymbols = fr.nsaved = n;
+    fr.nbound = n;
     r.reset(body_inline(body));
     // Restored last parameter first, as the save list holds them; each
     // previous value goes back with the record's reference. The parameter's
@@ -316,7 +316,7 @@ template <int N>
         if (sym->type != SYMBOL) refuse_set_value(sym);
         Cell *current = sym->car, *v = fr.values[k];
         sym->car = fr.saved[k];
-        fr.nsaved = fr.nsymbols = fr.nvalues = k;
+        fr.nbound = fr.nvalues = k;
         if (--sym->count == 0) release_walk(sym);
         if (current == v) c_release_twice(v);  // the argument, still bound
         else {
