@@ -279,7 +279,7 @@ template <int N>
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
-    each_argument<N, false>(args, fr);
+    each_argument<N, N == 1>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
     if (cells_replaced != replaced || trace_flag) [[unlikely]] {
