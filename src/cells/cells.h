@@ -421,7 +421,7 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
     }
 }
 
-// c_release of two references to x at once.
+// c_release of two references to x at once (x: counted twice by the caller).
 [[gnu::always_inline]] inline void c_release_twice(Cell *x) {
     if (x->type == CONSTANT) return;
 #ifdef QUORVEX_POISON

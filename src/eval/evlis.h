@@ -40,10 +40,12 @@ struct ArgList : GuardLink {
 
 // The walk every call makes over its argument forms: each is evaluated in
 // turn (a quoted one is read in evcall, which calls nothing for it) and its
-// value handed to the sink before the next runs; N, when known, is the number of forms, and the
-// last value goes to sink.add_last. The forms are kept while they run; a
-// list cut short under the walk ends it, and the arguments evaluated so far
-// are the call's, as they would be in a list. !
+// value handed to the sink before the next runs; N, when known, is the
+// number of forms, and the last value goes to sink.add_last. The forms are
+// kept while they run; a list cut short under the walk ends it, and the
+// arguments evaluated so far are the call's, as they would be in a list.
+// CALLS_HERE: as eval's (false: every form's call goes out through evcall,
+// which keeps the caller's own code smaller). !
 template <int N = 0, bool CALLS_HERE = true, class Sink>
 [[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
     auto value = [](Cell *x) __attribute__((always_inline)) { return eval<CALLS_HERE>(x); };

@@ -279,6 +279,8 @@ template <int N>
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
+    // One argument's call is made here; more go out through evcall, which
+    // keeps this function's code as it was measured at its best.
     each_argument<N, N == 1>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
@@ -308,8 +310,8 @@ template <int N>
     // Restored last parameter first, as the save list holds them; each
     // previous value goes back with the record's reference. The parameter's
     // record and its argument are given back with it: no code runs until
-    // the last, so what is freed, and when, is what giving back the save
-    // list and then the argument list frees.
+    // the last is given back, so the cells freed are those that giving back
+    // the save list and then the argument list would free.
 #pragma GCC unroll 3
     for (int k = n - 1; k >= 0; k--) {
         Cell *sym = fr.symbols[k];
