@@ -286,6 +286,32 @@ template <int OP>
     return pair;
 }
 
+// A new number z, made while the N arguments (fixnums) are held, and the
+// arguments given back: an argument that only the list counts (a number a
+// call handed in) takes z in place of a new cell, which leaves everything as
+// making the cell and then freeing the argument would (the cell counted as
+// taken for the lowest watermark and the pool's growth). temp; !
+template <int N>
+[[gnu::always_inline]] inline Cell *number_result(StackArguments &l, Protected<AtomCell> &pv, int16_t z) {
+    for (int i = 0; i < N; i++) {
+        Cell *x = l.pairs[i].car;
+        if (x->count != 1) continue;
+        pool_touch(1);  // the new number's cell
+        x->fix = z;
+        x->count = 0;  // the list's reference given back: the result, a temporary
+        l.n = 0;
+        for (int j = 0; j < N; j++)
+            if (j != i) c_release(l.pairs[j].car);
+        l.cells.give_back();
+        pv.drop_kept();
+        return x;
+    }
+    Cell *r = c_fixnum(z);
+    l.template release_n<N>();
+    pv.drop_kept();
+    return r;
+}
+
 // OP: the built-in's operation when the caller knows it (its tests then
 // fold away), else -1.
 template <int N, int OP = -1>
@@ -305,6 +331,15 @@ template <int N, int OP = -1>
     if (trace_flag) trace_apply(v, l.template list_n<N>());  // an argument switched it on
     Cell *r0 = nullptr;
     if constexpr (N == 2) {
+        Cell *a = l.pairs[0].car, *b = l.pairs[1].car;
+        if ((op == SUBR_OP_ADD || op == SUBR_OP_SUBTRACT || op == SUBR_OP_REM || op == SUBR_OP_TIMES) &&
+            a->type == FIXNUM && b->type == FIXNUM) {
+            int16_t x = a->fix, y = b->fix, z;
+            if (op == SUBR_OP_ADD) return number_result<N>(l, pv, fix_sum(x, y));
+            if (op == SUBR_OP_SUBTRACT) return number_result<N>(l, pv, fix_difference(x, y));
+            if (op == SUBR_OP_REM && y != 0) return number_result<N>(l, pv, fix_remainder(x, y));
+            if (op == SUBR_OP_TIMES && fix_product(x, y, z)) return number_result<N>(l, pv, z);
+        }
         if (op >= SUBR_OP_ADD && op <= SUBR_OP_EQUAL) {
             // a new number, t or NIL: giving back the arguments frees nothing it needs
             if (Cell *r = compute_op(op, l.pairs[0].car, l.pairs[1].car)) {
@@ -325,12 +360,7 @@ template <int N, int OP = -1>
                 fixnums = fixnums && x->type == FIXNUM;
                 if (fixnums) sum = fix_sum(sum, x->fix);
             }
-            if (fixnums) {
-                Cell *r = c_fixnum(sum);
-                l.template release_n<N>();
-                pv.drop_kept();
-                return r;
-            }
+            if (fixnums) return number_result<N>(l, pv, sum);
         }
         if constexpr (N == 3)
             if (op == SUBR_OP_PUT) r0 = compute_op(op, l.pairs[0].car, l.pairs[1].car, l.pairs[2].car);

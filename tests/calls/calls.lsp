@@ -185,6 +185,21 @@ pc
 (+ 1 (car '(2.5)) 3)
 (catch 'error-tag (+ 1 (car '(a)) 3))
 (+ (ccr v) (progn (free) 1) (ccr v) 4)
+; numbers handed from call to call: one that only the argument list holds
+; may become the result; one a symbol holds stays as it is, also when a
+; later argument gives the symbol's reference up
+(setq nn 300)
+(+ (- nn 1) (- nn 2))
+(- (* nn 2) (rem nn 7))
+(rem (+ (- nn 1) 5) (- nn 290))
+(* (+ nn 0) (- 200 nn))
+(* (- nn 1) (- nn 2))
+(rem (- nn 1) (- nn nn))
+(+ nn (progn (setq nn 5) 1))
+(list nn (ccr nn))
+(+ (progn (setq kk (- 100 1)) kk) (progn (setq kk nil) 1))
+(+ (car (list (- 9 1))) (progn (free) 1) (- 3 1))
+(free)
 ; counts through nested built-ins and lambdas
 (defun fib (n) (cond ((< n 2) n) (t (+ (fib (- n 1)) (fib (- n 2))))))
 (fib 12)
