@@ -131,6 +131,32 @@ def test_stack_still_bounds_the_depth():
           and len(c) >= 3 and c[1] == c[2], "%d %r %r" % (p.returncode, c, p.stderr[-300:]))
 
 
+def test_nest_of_builtins():
+    # A nest of built-in calls a million deep, made at run time (the reader
+    # refuses such depth in its input) and evaluated: no user function is
+    # called, so only the machine stack's check can stop it, where each call
+    # that evaluates its arguments checks it. The report leaves the kept nest
+    # as it was, and giving the nest up frees its cells (two or three for
+    # each level).
+    if SANITIZED:
+        return
+    import resource
+    limit = 400 << 20
+
+    def small():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    for name, leaf, level, cells in [("car", b"nil", b"(list 'car e)", 2), ("+", b"0", b"(list '+ 1 e)", 3)]:
+        src = (b"(setq e " + leaf + b")\n(setq j 0)\n(do-while (< j 40) (setq i 0) (do-while (< i 25000) (setq e "
+               + level + b") (setq i (+ i 1))) (setq j (+ j 1)))\n(eval e)\n(setq e nil)\n(cons 1 2)\n")
+        for path, env in PATHS:
+            p = run(src, env, small)
+            c = counts(p.stdout)
+            check("a nest of %s a million deep, %s: the report of an exhausted stack, nothing lost" % (name, path),
+                  p.returncode == 0 and p.stderr.count(REPORT) == 1 and b"(1 . 2)" in p.stdout
+                  and len(c) >= 6 and c[3] == c[4] and c[3] - c[5] >= cells * 10 ** 6,
+                  "%d %r %r" % (p.returncode, c, p.stderr[-300:]))
+
+
 def test_depth_refused():
     for value in ["0", "-5", "abc", "", "12x", " 40", "2147483648", "99999999999999999999"]:
         p = run(b"(cons 1 2)\n", {"QUORVEX_DEPTH": value})
@@ -141,7 +167,7 @@ def test_depth_refused():
 
 
 for t in [test_runaway_recursion, test_legitimate_recursion, test_depth_given_back, test_depth_raised,
-          test_stack_still_bounds_the_depth, test_depth_refused]:
+          test_stack_still_bounds_the_depth, test_nest_of_builtins, test_depth_refused]:
     t()
 print("deep recursion tests: %d failed" % len(failures) if failures else "deep recursion tests passed")
 sys.exit(1 if failures else 0)
