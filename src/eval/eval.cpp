@@ -13,8 +13,9 @@
 //   a symbol naming a lambda   call_lambda (lambda.cpp): up to six plain
 //                              parameters in a frame on the machine stack
 //                              (run_in_frame), else bind_run_restore;
-//   a symbol naming an FSUBR   call_special_entry (below): quote, cond, setq
-//                              and do-while inline (eval.h), others called;
+//   a symbol naming an FSUBR   quote read on the spot (evcall_named), else
+//                              call_special_entry (below): cond, setq and
+//                              do-while inline (eval.h), others called;
 //                              a lambda body of one cond and a setq among a
 //                              body's forms reach the same special_form_call
 //                              without evcall (named_special_form, eval.h).
@@ -159,9 +160,7 @@ template Cell *call_special<FORM_COND>(Cell *f, Cell *v, Cell *args);
 template Cell *call_special<FORM_SETQ>(Cell *f, Cell *v, Cell *args);
 
 [[gnu::always_inline]] inline Cell *call_special_entry(Cell *f, Cell *v, Cell *args) {  // temp or held; !
-    Builtin fn = v->fn;
-    // quote runs no code and frees nothing: what it would keep is given back unseen.
-    if (fn == fsubr_quote) return CAR(args);
+    Builtin fn = v->fn;  // not quote: evcall_named has read it
     if (fn == fsubr_cond) return call_special<FORM_COND>(f, v, args);
     if (fn == fsubr_setq) return call_special<FORM_SETQ>(f, v, args);
     if (fn == fsubr_do_while) return call_special<FORM_DO_WHILE>(f, v, args);

@@ -114,17 +114,20 @@ def test_depth_raised():
           "%r %r" % (p.stdout[-200:], p.stderr[-300:]))
 
 
+def small_address_space():
+    # 400 MiB of address space: the machine stack start-up maps is small
+    # enough that a deep evaluation reaches its end.
+    import resource
+    resource.setrlimit(resource.RLIMIT_AS, (400 << 20, 400 << 20))
+
+
 def test_stack_still_bounds_the_depth():
     # Past any depth the calls may reach, the machine stack's own check
     # reports first; under ulimit -v the stack is small enough to get there.
     if SANITIZED:
         return
-    import resource
-    limit = 400 << 20
-
-    def small():
-        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-    p = run(b"(defun f (x) (cons 1 (f x)))\n(f 1)\n(cons 1 2)\n", {"QUORVEX_DEPTH": "2147483647"}, small)
+    p = run(b"(defun f (x) (cons 1 (f x)))\n(f 1)\n(cons 1 2)\n", {"QUORVEX_DEPTH": "2147483647"},
+            small_address_space)
     c = counts(p.stdout)
     check("the largest QUORVEX_DEPTH: the stack check reports, nothing is lost",
           p.returncode == 0 and p.stderr.count(REPORT) == 1 and b"(1 . 2)" in p.stdout
@@ -140,16 +143,11 @@ def test_nest_of_builtins():
     # each level).
     if SANITIZED:
         return
-    import resource
-    limit = 400 << 20
-
-    def small():
-        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
     for name, leaf, level, cells in [("car", b"nil", b"(list 'car e)", 2), ("+", b"0", b"(list '+ 1 e)", 3)]:
         src = (b"(setq e " + leaf + b")\n(setq j 0)\n(do-while (< j 40) (setq i 0) (do-while (< i 25000) (setq e "
                + level + b") (setq i (+ i 1))) (setq j (+ j 1)))\n(eval e)\n(setq e nil)\n(cons 1 2)\n")
         for path, env in PATHS:
-            p = run(src, env, small)
+            p = run(src, env, small_address_space)
             c = counts(p.stdout)
             check("a nest of %s a million deep, %s: the report of an exhausted stack, nothing lost" % (name, path),
                   p.returncode == 0 and p.stderr.count(REPORT) == 1 and b"(1 . 2)" in p.stdout
