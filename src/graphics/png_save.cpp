@@ -1,14 +1,40 @@
 // Saving the screen as a PNG picture: 8-bit RGB through the mode's palette.
+// The picture library is loaded at the first save, not at start-up.
 #include "graphics/screen_state.h"
 
+#include <dlfcn.h>
 #include <png.h>
 
 #include <cstring>
 
 using screen_detail::g;
 
+namespace {
+struct PngApi {
+    decltype(&::png_image_write_to_file) write_to_file;
+    decltype(&::png_image_free) free;
+};
+// The library's two calls, or nullptr when it or one of them is missing.
+const PngApi *png_api() {
+    static PngApi api;
+    static int state = 0;  // 0 not tried, 1 loaded, -1 unavailable
+    if (state) return state > 0 ? &api : nullptr;
+    state = -1;
+    void *lib = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) lib = dlopen("libpng16.so", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    api.write_to_file = reinterpret_cast<decltype(api.write_to_file)>(dlsym(lib, "png_image_write_to_file"));
+    api.free = reinterpret_cast<decltype(api.free)>(dlsym(lib, "png_image_free"));
+    if (!api.write_to_file || !api.free) return nullptr;
+    state = 1;
+    return &api;
+}
+}  // namespace
+
 bool screen_save_png(const char *path) {
     if (!g.open || !path) return false;
+    const PngApi *png = png_api();
+    if (!png) return false;
     std::vector<uint8_t> rgb(g.pixels.size() * 3);
     for (size_t i = 0; i < g.pixels.size(); ++i) {
         ScreenRgb c = screen_rgb(g.pixels[i]);
@@ -22,7 +48,7 @@ bool screen_save_png(const char *path) {
     image.width = static_cast<png_uint_32>(g.width);
     image.height = static_cast<png_uint_32>(g.height);
     image.format = PNG_FORMAT_RGB;
-    int ok = png_image_write_to_file(&image, path, 0, rgb.data(), g.width * 3, nullptr);
-    png_image_free(&image);
+    int ok = png->write_to_file(&image, path, 0, rgb.data(), g.width * 3, nullptr);
+    png->free(&image);
     return ok != 0;
 }

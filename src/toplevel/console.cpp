@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
-#include <editline/readline.h>
+#include "toplevel/editline_api.h"
 #include "graphics/graphics.h"
 #include "printer/printer.h"
 #include "symbols/symbols.h"
@@ -179,9 +179,9 @@ bool console_is_interactive() {
 }
 
 // The prompt goes to the editor when the console is a terminal whose bytes
-// the editor can keep.
+// the editor can keep, and the editor's library is there.
 bool console_take_prompt(const std::string &text) {
-    if (!console_is_interactive() || editor_locale().empty()) return false;
+    if (!console_is_interactive() || editor_locale().empty() || !edit_load()) return false;
     Stream::console_line = editor_line;
     std_out()->write("\n");
     std_out()->flush();

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 #include <unistd.h>
-#include <editline/readline.h>
+#include "toplevel/editline_api.h"
 
 #include "graphics/graphics.h"
 #include "toplevel/console_text.h"

@@ -124,7 +124,24 @@ def break_ends_script():
           (p.returncode, b"user break" in err), (130, True))
 
 
+def libraries_at_start():
+    # The line editor's and the picture library are loaded when first used:
+    # a program waiting at its prompt on a pipe has mapped neither.
+    env = {k: v for k, v in os.environ.items() if k != "LISPINIT"}
+    p = subprocess.Popen([BIN], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    seen = b""
+    deadline = time.time() + 20
+    while b"> " not in seen and time.time() < deadline:
+        seen += os.read(p.stdout.fileno(), 100)
+    with open("/proc/%d/maps" % p.pid) as f:
+        maps = f.read()
+    p.communicate(b"", timeout=20)
+    loaded = sorted({name for name in ("libedit", "libpng", "libSDL2") if name in maps})
+    check("start-up maps no line editor, picture or window library", (loaded, p.returncode), ([], 0))
+
+
 table()
+libraries_at_start()
 library_at_console()
 break_ends_script()
 print("%d failures" % len(failures))
