@@ -311,14 +311,18 @@ template <int N>
     // previous value goes back with the record's reference. The parameter's
     // record and its argument are given back with it: no code runs until
     // the last is given back, so the cells freed are those that giving back
-    // the save list and then the argument list would free.
+    // the save list and then the argument list would free. Giving back never
+    // reports; the refusal of a parameter that is no longer a symbol does,
+    // and only then does the frame need to say what it still holds.
 #pragma GCC unroll 3
     for (int k = n - 1; k >= 0; k--) {
         Cell *sym = fr.symbols[k];
-        if (sym->type != SYMBOL) refuse_set_value(sym);
+        if (sym->type != SYMBOL) [[unlikely]] {
+            fr.nbound = fr.nvalues = k + 1;  // this one and those before it, for the unwind
+            refuse_set_value(sym);
+        }
         Cell *current = sym->car, *v = fr.values[k];
         sym->car = fr.saved[k];
-        fr.nbound = fr.nvalues = k;
         if (--sym->count == 0) release_walk(sym);
         if (current == v) c_release_twice(v);  // the argument, still bound
         else {
@@ -326,6 +330,7 @@ template <int N>
             c_release(v);
         }
     }
+    fr.nbound = fr.nvalues = 0;
     fr.cells.give_back();
 }
 }  // namespace
