@@ -85,6 +85,14 @@ x
 (dc v)
 pc
 (ccr v)
+; the middle one of three: the last is restored before the report, the first by the unwind
+(setq pa 'before-a)
+(setq pm 'before-m)
+(setq pb 'before-b)
+(defun dc3 (pa pm pb) (defconstant pm (list pa pb)) (ccr pm))
+(dc3 v 'x (list v))
+(list pa pm pb)
+(ccr v)
 ; a loop in a body, setting its parameter
 (defun countdown (n) (do-while (> n 0) (setq n (- n 1))) (list n (ccr 'n)))
 (countdown 5)
