@@ -50,22 +50,25 @@ extern const std::array<SubrCall, 256> subr_calls;
 
 // An atom is read on the spot; a form is called through evcall. A form that
 // switches the trace on shows its own result. CALLS_HERE: a built-in named
-// by a symbol, the commonest call, is called from here. temp or held; !
+// by a symbol, the commonest call, is called from here, and a symbol's
+// value is called without asking for the trace, which is one of the
+// switches general_calls holds. temp or held; !
 template <bool CALLS_HERE = true>
 [[gnu::always_inline]] inline Cell *eval(Cell *x) {
     check_live(x, "eval");
-    if (trace_flag) return eval_traced(x);
-    if (x->type == PAIR) {
-        Cell *f = x->car, *v;
-        if (CALLS_HERE && f->type == SYMBOL && !general_calls) {
-            Cell *fv = f->car;
-            v = fv->type == SUBR ? call_subr_entry(f, fv, x->cdr) : evcall_named(f, fv, x->cdr);
-        } else {
-            v = evcall(f, x->cdr);
-        }
-        return trace_flag ? eval_trace_exit(v) : v;
+    if (x->type != PAIR) {
+        if (trace_flag) return eval_traced(x);
+        return eval_atom(x);
     }
-    return eval_atom(x);
+    Cell *f = x->car, *v;
+    if (CALLS_HERE && f->type == SYMBOL && !general_calls) {
+        Cell *fv = f->car;
+        v = fv->type == SUBR ? call_subr_entry(f, fv, x->cdr) : evcall_named(f, fv, x->cdr);
+    } else {
+        if (trace_flag) return eval_traced(x);
+        v = evcall(f, x->cdr);
+    }
+    return trace_flag ? eval_trace_exit(v) : v;
 }
 Cell *apply(Cell *f, Cell *l);       // temp or held; !
 Cell *evlis(Cell *args);             // owned (a counted list the caller releases); !
