@@ -175,7 +175,7 @@ constexpr int FRAME_PARAMETERS = 6;
 // The number of parameters when the lambda list and the arguments suit the
 // frame, else -1. The first three are read without a loop.
 [[gnu::always_inline]] inline bool plain_parameter(Cell *p, Cell *a) {
-    return p->type == PAIR && a->type == PAIR && is_plain_symbol(p->car);
+    return (p->type | a->type) == PAIR && is_plain_symbol(p->car);  // PAIR is 0: both pairs
 }
 [[gnu::always_inline]] inline int frame_parameter_count(Cell *lambda_list, Cell *args) {
     Cell *p = lambda_list, *a = args;
@@ -284,7 +284,7 @@ template <int N>
     each_argument<N, N == 1>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
-    if (cells_replaced != replaced || trace_flag) [[unlikely]] {
+    if ((cells_replaced != replaced) | (trace_flag != 0)) [[unlikely]] {
         bind_after_move(r, fr, v, fr.nvalues);
         return;
     }

@@ -209,7 +209,7 @@ template <int OP>
     if constexpr (arity == 1) {
         if (rest != NIL || !plain_value(args->car, a)) return nullptr;
     } else if constexpr (arity == 2) {
-        if (rest->type != PAIR || rest->cdr != NIL) return nullptr;
+        if ((rest->type != PAIR) | (rest->cdr != NIL)) return nullptr;  // a cell's cdr may be read, whatever its type
         if (!plain_value(args->car, a) || !plain_value(rest->car, b)) return nullptr;
     } else {
         if (rest->type != PAIR) return nullptr;
