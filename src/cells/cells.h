@@ -382,6 +382,10 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
     else count_if_constant(x);
 }
 
+// A pair no reference counts yet (a temporary), whose first counted
+// reference counts its fields (protect_walk).
+[[gnu::always_inline]] inline bool is_temp_pair(Cell *x) { return x->type == PAIR && x->count == 0; }
+
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (QUORVEX_KNOWN_NIL(x)) return x;
     check_live(x, "c_protect");

@@ -109,8 +109,6 @@ void release_one(Cell *p) {
 }
 }  // namespace
 
-inline bool is_temp_pair(Cell *c) { return c->type == PAIR && c->count == 0; }
-
 [[gnu::noinline]] void protect_walk(Cell *x) {
     if (x->fields_counted) {
         x->fields_counted = 0;

@@ -518,9 +518,22 @@ namespace {
         report_user_break();
     }
     Cell *old = symbol->car;
-    symbol->car = c_protect(value);
-    c_release(old);
+    symbol->car = value;
     r = value;
+    if (!is_temp_pair(value)) {
+        c_count(value);
+    } else if (!value->fields_counted && value->cdr == old && !is_temp_pair(value->car)) {
+        // (setq x (cons y x)): counting the new pair counts its car and the
+        // old value, which the symbol then gives back: only a constant keeps
+        // that count.
+        value->count = 1;
+        c_count(value->car);
+        count_if_constant(old);
+        return true;
+    } else {
+        protect_walk(value);
+    }
+    c_release(old);
     return true;
 }
 
