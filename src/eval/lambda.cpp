@@ -299,7 +299,7 @@ template <int N>
         sym->count++;
         fr.symbols[i] = sym;
         Cell *old = sym->car;
-        if (old->type == CONSTANT) c_protect(old);  // as saving counts it; constants saturate
+        if (old->type == CONSTANT) count_if_constant(old);  // as saving counts it; constants saturate
         fr.saved[i] = old;
         Cell *v = fr.values[i];  // counted already: one more for the symbol
         c_count(v);
