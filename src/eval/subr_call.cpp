@@ -184,7 +184,11 @@ constexpr int op_arity(int op) { return op >= SUBR_OP_CAR ? 1 : op == SUBR_OP_PU
         Cell *f = x->car;
         if (f->type != SYMBOL) return false;
         Cell *fv = f->car;
-        if (fv->type != SUBR) return plain_atom(x, out);
+        if (fv->type != SUBR) {  // a quoted form, read as is_quote_call reads it
+            if (fv->type != FSUBR || fv->fn != fsubr_quote || x->cdr->type != PAIR) return false;
+            out = x->cdr->car;
+            return true;
+        }
         int op = op_of(fv);
         Cell *rest = x->cdr;
         if (op < SUBR_OP_CAR || rest->type != PAIR || rest->cdr != NIL) return false;
