@@ -1,8 +1,8 @@
 // Saving the screen as a PNG picture: 8-bit RGB through the mode's palette.
 // The picture library is loaded at the first save, not at start-up.
+#include "graphics/load_library.h"
 #include "graphics/screen_state.h"
 
-#include <dlfcn.h>
 #include <png.h>
 
 #include <cstring>
@@ -17,17 +17,12 @@ struct PngApi {
 // The library's two calls, or nullptr when it or one of them is missing.
 const PngApi *png_api() {
     static PngApi api;
-    static int state = 0;  // 0 not tried, 1 loaded, -1 unavailable
-    if (state) return state > 0 ? &api : nullptr;
-    state = -1;
-    void *lib = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) lib = dlopen("libpng16.so", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
-    api.write_to_file = reinterpret_cast<decltype(api.write_to_file)>(dlsym(lib, "png_image_write_to_file"));
-    api.free = reinterpret_cast<decltype(api.free)>(dlsym(lib, "png_image_free"));
-    if (!api.write_to_file || !api.free) return nullptr;
-    state = 1;
-    return &api;
+    static int state = 0;
+    bool loaded = load_library_once(state, {"libpng16.so.16", "libpng16.so"}, [](void *lib) {
+        return find_in_library(lib, "png_image_write_to_file", api.write_to_file) &&
+               find_in_library(lib, "png_image_free", api.free);
+    });
+    return loaded ? &api : nullptr;
 }
 }  // namespace
 
