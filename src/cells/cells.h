@@ -179,13 +179,18 @@ inline void arm_failing_allocations() {}
 #ifdef QUORVEX_AUDIT
 extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
 #endif
-void pool_reserve_grow(int32_t k);  // ! "no more free memory"
-// Counts k cells as taken, as c_newcell k times would. !
+// Grows the pool until k cells are free; the free count, after. ! "no more free memory"
+int32_t pool_reserve_grow(int32_t k);
+// Counts k cells as taken, as c_newcell k times would. The free count is
+// read once: a store between its test and its use would make it read again.
+// !
 [[gnu::always_inline]] inline void pool_reserve(int32_t k) {
     audit_allocation(k);
-    if (pool.free < k) pool_reserve_grow(k);
-    pool.free -= k;
-    if (pool.free < pool.lowest_watermark) pool.lowest_watermark = pool.free;
+    int32_t free = pool.free;
+    if (free < k) [[unlikely]] free = pool_reserve_grow(k);
+    free -= k;
+    pool.free = free;
+    if (free < pool.lowest_watermark) pool.lowest_watermark = free;
 #ifdef QUORVEX_AUDIT
     pool_reserved += k;
 #endif
@@ -194,8 +199,21 @@ void pool_reserve_grow(int32_t k);  // ! "no more free memory"
 // run between: the lowest watermark and the pool's growth see them. !
 [[gnu::always_inline]] inline void pool_touch(int32_t k) {
     audit_allocation(k);
-    if (pool.free < k) pool_reserve_grow(k);
-    if (pool.free - k < pool.lowest_watermark) pool.lowest_watermark = pool.free - k;
+    int32_t free = pool.free;
+    if (free < k) [[unlikely]] free = pool_reserve_grow(k);
+    if (free - k < pool.lowest_watermark) pool.lowest_watermark = free - k;
+}
+// A cell taken while n - 1 more are counted as taken and given back with no
+// code run between (an argument list that is never made): the lowest
+// watermark and the pool's growth see n cells taken, the counters one.
+// temp; !
+[[gnu::always_inline]] inline Cell *c_newcell_among(int32_t n) {
+    audit_allocation(n);
+    int32_t free = pool.free;
+    if (free < n) [[unlikely]] free = pool_reserve_grow(n);
+    if (free - n < pool.lowest_watermark) pool.lowest_watermark = free - n;
+    pool.free = free - 1;
+    return pop_free_cell();
 }
 // Gives back k reserved cells, as freeing them would.
 [[gnu::always_inline]] inline void pool_unreserve(int32_t k) {

@@ -90,9 +90,10 @@ Cell *c_newcell_grow() {
 // The cells to reserve are more than the free count: the ones missing are
 // taken from the heap, as c_newcell would take them once the free count is
 // 0, and put on the free list to be reserved.
-void pool_reserve_grow(int32_t k) {
+int32_t pool_reserve_grow(int32_t k) {
     if (pool.lowest_watermark > 0) pool.lowest_watermark = 0;
     while (pool.free < k) push_free(c_newcell_grow());
+    return pool.free;
 }
 
 void c_free_chain(Cell *c) {

@@ -15,8 +15,7 @@ Cell *fsubr_and(Cell *forms) {
         v.drop();  // the previous value goes before the next form runs
         v.reset(eval(CAR(p)));
         if (v.get() == NIL) return NIL;
-        p = at.still(p);
-        if (p != NIL) p = CDR(p);
+        p = at.next_after(p);
         if (p == NIL) return at.give_back(v.give());
     }
 }
@@ -28,8 +27,7 @@ Cell *fsubr_or(Cell *forms) {
     for (Cell *p = forms;;) {
         Protected v(eval(CAR(p)));
         if (v.get() != NIL) return at.give_back(v.give());
-        p = at.still(p);
-        if (p != NIL) p = CDR(p);
+        p = at.next_after(p);
         if (p == NIL) return NIL;
     }
 }

@@ -142,10 +142,19 @@ struct CodeWalk : CodeStep {
     uint32_t epoch = cells_replaced;
     [[gnu::always_inline]] explicit CodeWalk(Cell *root) : CodeStep(root) {}
     [[gnu::always_inline]] ~CodeWalk() {}
-    // p itself while it is part of the list, else NIL.
-    [[gnu::always_inline]] Cell *still(Cell *p) {
-        if (cells_replaced == epoch) [[likely]] return p;
-        return found_again(p);
+    // No move since the walk last looked: the pair it stands on is still a
+    // pair of the list.
+    [[gnu::always_inline]] bool unchanged() const { return cells_replaced == epoch; }
+    // The pair after p, the pair the walk stood on while code ran; NIL when
+    // the list ends there or p was cut away. Every change to a pair counts
+    // as a move, so without one p is still that pair and its cdr is read
+    // without a test. !
+    [[gnu::always_inline]] Cell *next_after(Cell *p) {
+        if (!unchanged()) [[unlikely]] {
+            p = found_again(p);
+            return p == NIL ? NIL : CDR(p);
+        }
+        return p->cdr;
     }
     [[gnu::noinline]] Cell *found_again(Cell *p);
 };
@@ -228,8 +237,13 @@ template <int FORM, bool STACK_CHECKED = false>
     for (Cell *p = forms;;) {
         if (p->cdr == NIL) return at.give_back(eval_body_form(p->car));
         Cell *v = eval_body_form(p->car);
-        p = at.still(p);
-        Cell *next = p == NIL ? NIL : p->cdr;  // read after the form ran
+        Cell *next;  // read after the form ran
+        if (at.unchanged()) [[likely]] {
+            next = p->cdr;
+        } else {
+            p = at.found_again(p);
+            next = p == NIL ? NIL : p->cdr;
+        }
         if (next == NIL) return at.give_back(v);
         drop_value(v);
         if (next->type != PAIR) report_not_pair_car(next);
@@ -268,13 +282,17 @@ Cell *fsubr_cond(Cell *args);
     CodeWalk at(args);
     for (Cell *c = args;;) {
         Cell *test = eval(CAR(CAR(c)));
-        c = at.still(c);
-        if (c == NIL) {  // the clauses were cut away under the test
-            drop_value(test);
-            return NIL;
+        // Without a move c is still a pair of the clauses: read without a test.
+        const bool moved = !at.unchanged();
+        if (moved) [[unlikely]] {
+            c = at.found_again(c);
+            if (c == NIL) {  // the clauses were cut away under the test
+                drop_value(test);
+                return NIL;
+            }
         }
         if (test != NIL) {
-            Cell *forms = CDR(CAR(c));
+            Cell *forms = CDR(moved ? CAR(c) : c->car);
             if (forms == NIL) return at.give_back(test);
             if (test->type == CONSTANT) {
                 count_if_constant(test);
@@ -285,7 +303,7 @@ Cell *fsubr_cond(Cell *args);
             v.drop();
             return at.give_back(r.give());
         }
-        c = CDR(c);
+        c = moved ? CDR(c) : c->cdr;
         if (c == NIL) return NIL;
     }
 }

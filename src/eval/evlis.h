@@ -38,6 +38,22 @@ struct ArgList : GuardLink {
     return v->type == FSUBR && v->fn == fsubr_quote;
 }
 
+// each_argument's walk when the number of forms, N, is known: the I-th form
+// from p on, each value handed over with its place, so that a sink writes
+// its counters as constants.
+template <int I, int N, bool CALLS_HERE, class Sink>
+[[gnu::always_inline]] inline void each_argument_from(Cell *p, CodeWalk &at, Sink &sink) {
+    Cell *v = eval<CALLS_HERE>(CAR(p));
+    if constexpr (I == N - 1) {
+        sink.template add_last_at<I>(v);
+    } else {
+        sink.template add_at<I>(v);
+        p = at.next_after(p);
+        if (p == NIL) return;
+        each_argument_from<I + 1, N, CALLS_HERE>(p, at, sink);
+    }
+}
+
 // The walk every call makes over its argument forms: each is evaluated in
 // turn (a quoted one is read in evcall, which calls nothing for it) and its
 // value handed to the sink before the next runs; N, when known, is the
@@ -63,18 +79,14 @@ template <int N = 0, bool CALLS_HERE = true, class Sink>
         }
     }
     CodeWalk at(args);
+    if constexpr (N > 0) {
+        each_argument_from<0, N, CALLS_HERE>(args, at, sink);
+        return;
+    }
     Cell *p = args;
-    for (int i = 1;; i++) {
-        if constexpr (N > 0) {
-            if (i == N) {
-                sink.add_last(value(CAR(p)));
-                return;
-            }
-        }
+    for (;;) {
         sink.add(value(CAR(p)));
-        p = at.still(p);
-        if (p == NIL) return;
-        p = CDR(p);
+        p = at.next_after(p);
         if (p == NIL) return;
     }
 }

@@ -220,6 +220,18 @@ struct LambdaFrame
         cells.add(1);
     }
     [[gnu::always_inline]] void add_last(Cell *v) { values[nvalues++] = c_protect(v); }
+    // add and add_last of the I-th argument: the counters written as constants.
+    template <int I>
+    [[gnu::always_inline]] void add_at(Cell *v) {  // ! "no more free memory"
+        values[I] = c_protect(v);
+        nvalues = I + 1;
+        cells.add_making(1, I + 1);
+    }
+    template <int I>
+    [[gnu::always_inline]] void add_last_at(Cell *v) {
+        values[I] = c_protect(v);
+        nvalues = I + 1;
+    }
     Cell *fn;  // the function's name, for the backtrace of an error
     ReservedCells cells;  // the cells the argument and save lists would take
     explicit LambdaFrame(Cell *f) : fn(f) {}
@@ -292,7 +304,11 @@ template <int N>
     Cell *lambda_list = rest->car, *body = rest->cdr;
     // Then the bindings: the symbol's reference to its previous value moves
     // to the save record and the symbol counts its argument.
-    fr.cells.add(3 * n - fr.cells.k);
+    // With N known each argument but the last has reserved its pair, n - 1
+    // cells, as only a move can have cut the forms short; the walk of an
+    // unknown number reserves one for each.
+    if constexpr (N > 0) fr.cells.add_making(2 * n + 1, 3 * n);
+    else fr.cells.add(3 * n - fr.cells.k);
     Cell *p = lambda_list;
     for (int i = 0; i < n; i++, p = p->cdr) {
         Cell *sym = p->car;
@@ -331,7 +347,7 @@ template <int N>
         }
     }
     fr.nbound = fr.nvalues = 0;
-    fr.cells.give_back();
+    fr.cells.give_back_known(3 * n);
 }
 }  // namespace
 

@@ -36,6 +36,16 @@ struct ReservedCells {
         pool_reserve(n);
         k += n;
     }
+    // add, when the count after it is known (a constant): k is then
+    // written, not read.
+    [[gnu::always_inline]] void add_making(int32_t n, int32_t after) {  // !
+        pool_reserve(n);
+        k = after;
+    }
+    [[gnu::always_inline]] void add_for_making(int32_t n, Cell *v, int32_t after) {  // !
+        pool_reserve_for(n, v);
+        k = after;
+    }
     // add, for a caller about to count v, a value nothing counts yet. !
     [[gnu::always_inline]] void add_for(int32_t n, Cell *v) {
         pool_reserve_for(n, v);
@@ -45,6 +55,11 @@ struct ReservedCells {
     [[gnu::always_inline]] Cell *take() {
         k--;
         return c_newcell_reserved();
+    }
+    // give_back, when k is known (n) to the caller.
+    [[gnu::always_inline]] void give_back_known(int32_t n) {
+        pool_unreserve(n);
+        k = 0;
     }
     [[gnu::always_inline]] void give_back() {
         pool_unreserve(k);

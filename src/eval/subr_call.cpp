@@ -40,6 +40,21 @@ struct StackArguments
         cells.add_for(1, v);
         pairs[n++].car = c_protect(v);
     }
+    // add and add_last of the I-th argument: the counters written as constants.
+    template <int I>
+    [[gnu::always_inline]] void add_at(Cell *v) {  // ! "no more free memory"
+        cells.add_for_making(1, v, I + 1);
+        pairs[I].car = c_protect(v);
+        n = I + 1;
+    }
+    template <int I>
+    [[gnu::always_inline]] void add_last_at(Cell *v) {  // ! "no more free memory"
+        if (!last_uncounted) return add_at<I>(v);
+        cells.add_for_making(2, v, I + 2);
+        pairs[I].car = v;
+        n = I + 1;
+        uncounted = true;
+    }
     // The values as a list of pairs, made when a built-in or the trace
     // reads it (a computed operation reads the values alone).
     template <int N>
@@ -226,15 +241,13 @@ template <int OP>
         // The argument list's cells and the new number's, taken at once:
         // nothing runs between them.
         if (a->type != FIXNUM || b->type != FIXNUM) return nullptr;
-        ReservedCells cells(arity + 1);
         int16_t n = OP == SUBR_OP_ADD ? fix_sum(a->fix, b->fix) : fix_difference(a->fix, b->fix);
-        return c_fixnum_in(cells.take(), n);
+        return c_fixnum_in(c_newcell_among(arity + 1), n);
     }
     Cell *r;
     if constexpr (OP == SUBR_OP_CONS) {
         // The list's cells and the new pair's, taken at once, as for a sum.
-        ReservedCells cells(arity + 1);
-        r = cells.take();
+        r = c_newcell_among(arity + 1);
         r->car = a;
         r->cdr = b;
     } else if constexpr (OP == SUBR_OP_REM || OP == SUBR_OP_TIMES || OP == SUBR_OP_PUT) {
