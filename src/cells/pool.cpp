@@ -25,6 +25,7 @@ Cell static_pool[STATIC_CELLS];
 constexpr size_t SLAB = 4096;
 std::vector<Cell *> slabs;
 size_t grown_cells = 0;  // cells handed out from the slabs
+Cell *slab_next = nullptr, *slab_end = nullptr;  // the rest of the newest slab
 int64_t cell_limit = -1;
 
 int64_t default_limit() {
@@ -67,7 +68,7 @@ Cell *c_newcell_grow() {
         if (pool_limit_hook) pool_limit_hook();
         fatal_error("no more free memory");
     }
-    if (grown_cells == slabs.size() * SLAB) {
+    if (slab_next == slab_end) {
         Cell *slab = new (std::nothrow) Cell[SLAB];
         if (!slab) fatal_error("no more free memory");
         try {
@@ -76,8 +77,10 @@ Cell *c_newcell_grow() {
             delete[] slab;
             fatal_error("no more free memory");
         }
+        slab_next = slab;
+        slab_end = slab + SLAB;
     }
-    Cell *c = &slabs[grown_cells / SLAB][grown_cells % SLAB];
+    Cell *c = slab_next++;
     grown_cells++;
     pool.total++;
     c->cdr = NIL;
