@@ -79,3 +79,18 @@ back to top level...
 (list 1 (progn (rplacd (cddr cut2)  nil ) 2) 3)
 > (eval cut2)
 (1 2)
+## and, or: the rest of their forms cut away or moved while one of them runs
+> (setq cut3 '(and t (progn (rplacd (cddr cut3) nil) t) (print 'not-run)))
+(and t (progn (rplacd (cddr cut3)  nil ) t) (print 'not-run))
+> (eval cut3)
+t
+> cut3
+(and t (progn (rplacd (cddr cut3)  nil ) t))
+> (setq cut4 '(or nil (progn (rplacd (cddr cut4) nil) nil) 'not-reached))
+(or  nil  (progn (rplacd (cddr cut4)  nil )  nil ) 'not-reached)
+> (eval cut4)
+ nil 
+> (setq cut5 '(and t (progn (move (cddr cut5) '((quote moved))) t) (print 'not-run)))
+(and t (progn (move (cddr cut5) '('moved)) t) (print 'not-run))
+> (eval cut5)
+t
