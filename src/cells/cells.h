@@ -497,6 +497,28 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 // ran a program can tell whether the structure it read before may differ.
 extern uint32_t cells_replaced;
 void c_copycell(Cell *dst, Cell *src);  // ! fatal reports
+
+// ---------------------------------------------------------------- pair marks
+// What the evaluator has learnt of a lambda's shape, kept in the flags byte
+// of its pairs (a pair has no other use for it; a freed cell and a new one
+// have it clear): the lambda's first pair holds PAIR_MARKED and the number of
+// its parameters plus one (PAIR_SHAPE), the pairs the shape was read from
+// PAIR_MARKED. A change to a marked pair forgets every mark and counts as a
+// move, as every move, rplaca, rplacd, nconc and delete does.
+constexpr uint8_t PAIR_MARKED = 0x80;
+constexpr uint8_t PAIR_SHAPE = 0x07;
+// Keeps the cells about to be marked, to clear them when the marks are
+// forgotten; all are forgotten first when the list is full. n at most 16.
+void pair_marks_remember(Cell *const *cells, int n);
+void pair_marks_forget();
+// Before a change to p in place that is not a move or list surgery (a
+// property's value, a list of properties or of patterns).
+[[gnu::always_inline]] inline void pair_changing(Cell *p) {
+    if (p->subr_flags) [[unlikely]] {
+        pair_marks_forget();
+        cells_replaced++;  // a walk over running code looks for its place again
+    }
+}
 int c_occurs(Cell *target, Cell *x);    // 1 when target is reachable from x
 Cell *c_replace(Cell *a, Cell *b);      // held a; ! reports
 

@@ -85,6 +85,7 @@ Cell *c_newcell_grow() {
     pool.total++;
     c->cdr = NIL;
     c->type = PAIR;
+    c->subr_flags = 0;  // no pair mark
     c->fields_counted = 0;
     c->count = 0;
     return c;

@@ -13,8 +13,12 @@ void c_copycell(Cell *dst, Cell *src) {
     dst->type = src->type;
     switch (src->type) {
     case PAIR:
-    case SYMBOL:
     case CHAIN:
+        dst->subr_flags = 0;  // no mark: a former SUBR's flags would read as one
+        dst->car = src->car;
+        dst->cdr = src->cdr;
+        break;
+    case SYMBOL:
         dst->car = src->car;
         dst->cdr = src->cdr;
         break;
@@ -97,5 +101,6 @@ Cell *c_replace(Cell *a, Cell *b) {
     if (saved->type == PAIR || saved->type == SYMBOL) saved->type = FIXNUM;  // fields already given back
     c_free(saved);
     cells_replaced++;
+    pair_marks_forget();
     return a;
 }

@@ -172,35 +172,44 @@ namespace {
 // ccr, room and the prompt see what the general path shows.
 constexpr int FRAME_PARAMETERS = 6;
 
-// The number of parameters when the lambda list and the arguments suit the
-// frame, else -1. The first three are read without a loop.
-[[gnu::always_inline]] inline bool plain_parameter(Cell *p, Cell *a) {
-    return (p->type | a->type) == PAIR && is_plain_symbol(p->car);  // PAIR is 0: both pairs
-}
-[[gnu::always_inline]] inline int frame_parameter_count(Cell *lambda_list, Cell *args) {
-    Cell *p = lambda_list, *a = args;
-    if (p == NIL) return a == NIL ? 0 : -1;
-    if (!plain_parameter(p, a)) return -1;
-    Cell *s1 = p->car;
-    p = p->cdr;
-    a = a->cdr;
-    if (p == NIL) return a == NIL ? 1 : -1;
-    if (!plain_parameter(p, a) || p->car == s1) return -1;
-    Cell *s2 = p->car;
-    p = p->cdr;
-    a = a->cdr;
-    if (p == NIL) return a == NIL ? 2 : -1;
-    if (!plain_parameter(p, a) || p->car == s1 || p->car == s2) return -1;
-    p = p->cdr;
-    a = a->cdr;
-    int n = 3;
-    for (; p != NIL; p = p->cdr, a = a->cdr) {
-        if (n == FRAME_PARAMETERS || !plain_parameter(p, a)) return -1;
-        for (Cell *q = lambda_list; q != p; q = q->cdr)
+// The number of parameters of the lambda v when its lambda list suits the
+// frame, else -1: learnt at its first call and kept in its pairs (pair marks
+// in cells.h), so that a later call reads one byte. A change to any of those
+// pairs forgets it.
+[[gnu::noinline]] int learn_frame_shape(Cell *v) {
+    Cell *rest = v->cdr;
+    if (rest->type != PAIR) return -1;
+    Cell *list = rest->car;
+    Cell *cells[FRAME_PARAMETERS + 2];
+    int n = 0;
+    for (Cell *p = list; p != NIL; p = p->cdr) {
+        if (p->type != PAIR || n == FRAME_PARAMETERS || !is_plain_symbol(p->car)) return -1;
+        for (Cell *q = list; q != p; q = q->cdr)
             if (q->car == p->car) return -1;
-        n++;
+        cells[2 + n++] = p;
     }
-    return a == NIL ? n : -1;
+    cells[0] = v;
+    cells[1] = rest;
+    pair_marks_remember(cells, n + 2);
+    for (int i = 1; i < n + 2; i++) cells[i]->subr_flags |= PAIR_MARKED;
+    v->subr_flags |= PAIR_MARKED | (n + 1);
+    return n;
+}
+[[gnu::always_inline]] inline int frame_shape(Cell *v) {
+    int shape = v->subr_flags & PAIR_SHAPE;
+    return shape ? shape - 1 : learn_frame_shape(v);
+}
+// args, the argument forms, is a proper list of N of them.
+template <int N>
+[[gnu::always_inline]] inline bool has_arguments(Cell *args) {
+    for (int i = 0; i < N; i++, args = args->cdr)
+        if (args->type != PAIR) return false;
+    return args == NIL;
+}
+inline bool has_arguments(Cell *args, int n) {
+    for (int i = 0; i < n; i++, args = args->cdr)
+        if (args->type != PAIR) return false;
+    return args == NIL;
 }
 
 struct LambdaFrame
@@ -375,17 +384,16 @@ namespace {
     Borrowed<NamingSymbol> p(f);
     Protected<CountedPair> pv(v);  // held by f, so already counted
     Protected r(NIL);
-    Cell *rest = v->cdr;
-    int n = rest->type == PAIR ? frame_parameter_count(rest->car, args) : -1;
-    if (n == 1) {
+    int n = frame_shape(v);
+    if (n == 1 && has_arguments<1>(args)) {
         run_in_frame<1>(r, f, v, args, 1);
-    } else if (n == 2) {
+    } else if (n == 2 && has_arguments<2>(args)) {
         run_in_frame<2>(r, f, v, args, 2);
-    } else if (n == 3) {
+    } else if (n == 3 && has_arguments<3>(args)) {
         run_in_frame<3>(r, f, v, args, 3);
-    } else if (n > 0) {
+    } else if (n > 3 && has_arguments(args, n)) {
         run_in_frame_any(r, f, v, args, n);
-    } else if (n == 0) {
+    } else if (n == 0 && args == NIL) {
         run_in_frame_empty(r, v);
     } else {
         run_general(r, f, v, args);

@@ -30,6 +30,7 @@ void store(Cell *pair, Cell *Cell::*field, Cell *v) {
         pair->*field = v;
     }
     cells_replaced++;  // walks over running code look for their place again
+    pair_marks_forget();
 }
 
 Cell *pair_arg(Cell *x, const char *msg) {

@@ -92,8 +92,12 @@ Cell *subr_inpsym(Cell *args) {
     if (entry == NIL) return NIL;
     Cell *lookup = is_identifier(x) ? symbol_name(x) : x;
     int b = bucket_of(lookup);
+    pair_changing(entry);
     if (prev == NIL) oblist[b] = entry->cdr;
-    else prev->cdr = entry->cdr;
+    else {
+        pair_changing(prev);
+        prev->cdr = entry->cdr;
+    }
     oblist_edits++;
     entry->cdr = NIL;
     Cell *name = c_protect(get_property(entry->car, &pname_cell));

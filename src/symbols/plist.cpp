@@ -13,6 +13,7 @@ Cell *put_property(Cell *object, Cell *key, Cell *value) {
         Cell *entry = p->car;
         if (entry->car == key) {
             Cell *old = entry->cdr;
+            pair_changing(entry);
             entry->cdr = c_protect(value);
             c_release(old);
             if (key == &pname_cell) print_names_changed++;
@@ -51,8 +52,12 @@ Cell *remove_property(Cell *object, Cell *key) {
     Cell *prev = NIL;
     for (Cell *p = object->cdr; p != NIL; prev = p, p = p->cdr) {
         if (p->car->car != key) continue;
+        pair_changing(p);
         if (prev == NIL) object->cdr = p->cdr;
-        else prev->cdr = p->cdr;
+        else {
+            pair_changing(prev);
+            prev->cdr = p->cdr;
+        }
         if (key == &pname_cell) print_names_changed++;
         p->cdr = NIL;
         Cell *value = c_protect(p->car->cdr);
