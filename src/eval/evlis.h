@@ -40,17 +40,23 @@ struct ArgList : GuardLink {
 
 // each_argument's walk when the number of forms, N, is known: the I-th form
 // from p on, each value handed over with its place, so that a sink writes
-// its counters as constants.
-template <int I, int N, bool CALLS_HERE, class Sink>
+// its counters as constants. SURE: p is one of N pairs the caller found the
+// list to be, and nothing has changed a pair since; after a move or a change
+// to a pair the rest of the walk tests every pair it reads.
+template <int I, int N, bool CALLS_HERE, bool SURE, class Sink>
 [[gnu::always_inline]] inline void each_argument_from(Cell *p, CodeWalk &at, Sink &sink) {
-    Cell *v = eval<CALLS_HERE>(CAR(p));
+    Cell *v = eval<CALLS_HERE>(SURE ? p->car : CAR(p));
     if constexpr (I == N - 1) {
         sink.template add_last_at<I>(v);
     } else {
         sink.template add_at<I>(v);
+        if (SURE && at.unchanged()) [[likely]] {
+            each_argument_from<I + 1, N, CALLS_HERE, SURE>(p->cdr, at, sink);
+            return;
+        }
         p = at.next_after(p);
         if (p == NIL) return;
-        each_argument_from<I + 1, N, CALLS_HERE>(p, at, sink);
+        each_argument_from<I + 1, N, CALLS_HERE, false>(p, at, sink);
     }
 }
 
@@ -61,7 +67,8 @@ template <int I, int N, bool CALLS_HERE, class Sink>
 // kept while they run; a list cut short under the walk ends it, and the
 // arguments evaluated so far are the call's, as they would be in a list.
 // CALLS_HERE: as eval's (false: every form's call goes out through evcall,
-// which keeps the caller's own code smaller). !
+// which keeps the caller's own code smaller). With N known, args is a proper
+// list of N forms. !
 template <int N = 0, bool CALLS_HERE = true, class Sink>
 [[gnu::always_inline]] inline void each_argument(Cell *args, Sink &sink) {
     auto value = [](Cell *x) __attribute__((always_inline)) { return eval<CALLS_HERE>(x); };
@@ -80,7 +87,7 @@ template <int N = 0, bool CALLS_HERE = true, class Sink>
     }
     CodeWalk at(args);
     if constexpr (N > 0) {
-        each_argument_from<0, N, CALLS_HERE>(args, at, sink);
+        each_argument_from<0, N, CALLS_HERE, true>(args, at, sink);
         return;
     }
     Cell *p = args;
