@@ -300,9 +300,9 @@ template <int N>
     const int n = N > 0 ? N : count;
     const uint32_t replaced = cells_replaced;
     LambdaFrame fr(f);
-    // One argument's call is made here; more go out through evcall, which
-    // keeps this function's code as it was measured at its best.
-    each_argument<N, N == 1>(args, fr);
+    // An argument's call of a named built-in or lambda is made from here,
+    // without evcall's.
+    each_argument<N, true>(args, fr);
     // Only a move can have changed the lambda or the argument forms; an
     // argument may have switched the trace on.
     if ((cells_replaced != replaced) | (trace_flag != 0)) [[unlikely]] {

@@ -336,7 +336,7 @@ template <int N, int OP = -1>
     StackArguments l;
     const int op = OP >= 0 ? OP : op_of(v);
     if constexpr (N == 2) l.last_uncounted = op == SUBR_OP_CONS;
-    each_argument<N, false>(args, l);
+    each_argument<N, true>(args, l);
     if (l.n != N) [[unlikely]] return cut_short(v, l, pv);  // a move cut the forms under the walk
     if constexpr (N == 2) {
         if (l.uncounted) {
