@@ -266,6 +266,62 @@ template <int OP>
 }
 
 
+// (cons p1 (cons p2 ... (cons pk last))) of values made without running
+// code, each cons named by a symbol: the k pairs made at once, leaving every
+// count as the calls one by one would (each pair a temporary, its fields not
+// counted, each constant among the values counted once more by the argument
+// list it was in; the innermost call's k + 2 cells at the peak counted as
+// taken for the lowest watermark and the pool's growth). nullptr, with
+// nothing done, for any other nest, for a value that is a temporary pair,
+// and when the cells may need a growth that could fail or an allocation
+// that is made to fail: the calls one by one then say what happens. args:
+// the outer call's argument forms, a pair. temp; !
+constexpr int CONS_CHAIN = 8;
+[[gnu::noinline]] Cell *cons_chain(Cell *args) {
+    Cell *values[CONS_CHAIN + 2];
+    int k = 0;
+    // The shape first, from the outside in: a nest of another kind is left
+    // before any value is read.
+    Cell *a = args, *inner = args;
+    for (;;) {
+        Cell *rest = a->cdr;
+        if ((rest->type != PAIR) | (rest->cdr != NIL)) return nullptr;
+        Cell *x = rest->car;
+        if (x->type != PAIR) break;
+        Cell *f = x->car;
+        if (f->type != SYMBOL) break;
+        Cell *fv = f->car;
+        if (fv->type != SUBR || op_of(fv) != SUBR_OP_CONS || x->cdr->type != PAIR) break;
+        if (++k == CONS_CHAIN) return nullptr;
+        inner = a = x->cdr;
+    }
+    if (k == 0) return nullptr;  // a single cons: call_op_plain's
+    // inner: the innermost call's argument forms; k calls enclose it.
+    a = args;
+    for (int j = 0; j < k; j++, a = a->cdr->car->cdr)
+        if (!plain_value(a->car, values[j]) || is_temp_pair(values[j])) return nullptr;
+    if (!plain_value(inner->car, values[k]) || !plain_value(inner->cdr->car, values[k + 1])) return nullptr;
+    k++;  // the pairs to make
+    const int peak = k + 2;
+    if (pool.free < peak && pool.total + (peak - pool.free) > pool_cell_limit()) return nullptr;
+#ifdef QUORVEX_AUDIT
+    if (failing_countdown > 0) return nullptr;
+#endif
+    stack_check();  // the outer call's
+    pool_touch(peak);
+    pool.free -= k;
+    Cell *tail = values[k];
+    count_if_constant(tail);
+    for (int j = k - 1; j >= 0; j--) {  // the innermost pair is taken first
+        Cell *pair = pop_free_cell();
+        pair->car = values[j];
+        pair->cdr = tail;
+        count_if_constant(values[j]);
+        tail = pair;
+    }
+    return tail;
+}
+
 // The arguments evaluated when their forms were cut short: the built-in
 // gets those. temp or held; !
 [[gnu::noinline, gnu::cold]] Cell *cut_short(Cell *v, StackArguments &l, Protected<AtomCell> &pv) {
@@ -445,6 +501,11 @@ template <int OP>
 [[gnu::noinline]] Cell *call_op(Cell *f, Cell *v, Cell *args) {  // temp or held; !
     if (args->type != PAIR) return call_subr<-1>(f, v, args);
     if (Cell *r = call_op_plain<OP>(args)) return r;
+    if constexpr (OP == SUBR_OP_CONS) {
+        Cell *rest = args->cdr;  // a cons form as the second argument: perhaps a chain
+        if (rest->type == PAIR && rest->car->type == PAIR)
+            if (Cell *r = cons_chain(args)) return r;
+    }
     return call_subr_of_arity<OP>(f, v, args);
 }
 

@@ -428,3 +428,25 @@ lsum
 (rplacd (cddr (cadr (symbol-value 'lsf3))) '(d))
 (lsf3 1 2 3)
 (lsf3 1 2 3 4)
+; cons nests of values made without running code, made at once: a constant
+; counted as each argument list counted it, a shared list, quoted values,
+; car and cdr of a value, the last a constant, a symbol or a list, a nest
+; deeper than the evaluator makes at once, nests of another kind, an
+; unbound name in the middle and in the innermost call
+(setq cc (list 1 2))
+(setq ck (ccr t))
+(defun chain3 (o a b) (cons o (cons a (cons b nil))))
+(chain3 t cc 'q)
+(list (- (ccr t) ck) (ccr cc))
+(setq c4 (cons t (cons (car cc) (cons (cdr cc) (cons 'x cc)))))
+(list c4 (ccr cc) (ccr (cdr cc)) (- (ccr t) ck) (ccr c4) (ccr (cdr c4)))
+(setq c4 nil)
+(list (ccr cc) (ccr (cdr cc)) (- (ccr t) ck))
+(cons 1 (cons t (cons 'a t)))
+(cons 1 (cons 2 (cons 3 (cons 4 (cons 5 (cons 6 (cons 7 (cons 8 (cons 9 nil)))))))))
+(cons 1 (cons 2 (list 3)))
+(cons 1 (cons (list 2) nil))
+(cons (list 1) (cons 2 nil))
+(cons 1 (cons no-such-name nil))
+(cons no-such-name (cons 1 nil))
+(list (free) (cons 1 (cons 2 (cons 3 nil))) (free))

@@ -114,6 +114,11 @@ class Gen:
             return "(%s %s)" % (rng.choice(["dup2", "dup3"]), rng.choice(["(list 1 2)", "(cons a b)", "(list x)"]))
         if r < 0.22:
             return "((lambda (v) (cons v (list v (ccr v)))) %s)" % self.form(d, level)
+        if r < 0.24:  # a nest of conses of atoms, which the evaluator makes at once
+            s = self.atom()
+            for _ in range(rng.randint(2, 4)):
+                s = "(cons %s %s)" % (rng.choice(VARS + ATOMS), s)
+            return s
         r2 = rng.random()
         if r2 < 0.30 and level > 0:
             return self.call_e(d, level)
