@@ -338,11 +338,12 @@ template <int N>
     // the last is given back, so the cells freed are those that giving back
     // the save list and then the argument list would free. Giving back never
     // reports; the refusal of a parameter that is no longer a symbol does,
-    // and only then does the frame need to say what it still holds.
-#pragma GCC unroll 3
-    for (int k = n - 1; k >= 0; k--) {
+    // and only then does the frame need to say what it still holds. Only a
+    // move makes a symbol something else: without one since the binding, no
+    // parameter is asked.
+    auto restore = [&](int k, bool ask) __attribute__((always_inline)) {
         Cell *sym = fr.symbols[k];
-        if (sym->type != SYMBOL) [[unlikely]] {
+        if (ask && sym->type != SYMBOL) [[unlikely]] {
             fr.nbound = fr.nvalues = k + 1;  // this one and those before it, for the unwind
             refuse_set_value(sym);
         }
@@ -354,6 +355,12 @@ template <int N>
             c_release(current);
             c_release(v);
         }
+    };
+    if (N != 1 && cells_replaced == replaced) [[likely]] {  // one parameter: asked, as cheaply
+#pragma GCC unroll 3
+        for (int k = n - 1; k >= 0; k--) restore(k, false);
+    } else {
+        for (int k = n - 1; k >= 0; k--) restore(k, true);
     }
     fr.nbound = fr.nvalues = 0;
     fr.cells.give_back_known(3 * n);

@@ -25,6 +25,10 @@ Cell *fsubr_defconstant(Cell *args) {
     Protected value(eval(arg2(args)));
     set_value(name, value);
     name->type = CONSTANT;
+    // A symbol changed in place, as by a move: a call whose parameter it is
+    // binds it the general way, and what was learnt of lambda lists goes.
+    cells_replaced++;
+    pair_marks_forget();
     return value.give();
 }
 

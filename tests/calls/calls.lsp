@@ -93,6 +93,16 @@ pc
 (dc3 v 'x (list v))
 (list pa pm pb)
 (ccr v)
+; a parameter made a constant while the arguments run, and a lambda list
+; whose symbol became a constant after its first call
+(defun dc1 (qa) (list qa))
+(dc1 (progn (defconstant qa 5) 1))
+qa
+(defun dc2 (qb) (list qb))
+(dc2 1)
+(defconstant qb 6)
+(dc2 2)
+qb
 ; a loop in a body, setting its parameter
 (defun countdown (n) (do-while (> n 0) (setq n (- n 1))) (list n (ccr 'n)))
 (countdown 5)
