@@ -12,7 +12,10 @@ read BENCH_SCALE), with the peers whose programs read it too (picolisp, Lua)
 and without startup, which has nothing to repeat. --check runs each program
 once and compares the first line each prints across the dialects.
 
-Usage: bench/compare.py [--runs N] [--scale N] [--check] [--callgrind]
+--cpu N runs every program on processor N (the paired ratios then spread far
+less from run to run on a shared machine).
+
+Usage: bench/compare.py [--runs N] [--scale N] [--check] [--callgrind] [--cpu N]
                         [--markdown FILE] [--json FILE] [--peers a,b] [workload ...]
 """
 import argparse
@@ -135,8 +138,13 @@ def main():
     ap.add_argument("--markdown")
     ap.add_argument("--json", help="write every round's times to this file")
     ap.add_argument("--peers", help="comma-separated peers to run beside quorvex (default: all installed)")
+    ap.add_argument("--cpu", type=int,
+                    help="run every program on this one processor: on a shared machine, programs "
+                         "started one after another otherwise land on processors of different speeds")
     ap.add_argument("workloads", nargs="*")
     args = ap.parse_args()
+    if args.cpu is not None:
+        os.sched_setaffinity(0, {args.cpu})  # the children inherit it
     os.environ.pop("BENCH_SCALE", None)
     workloads = args.workloads or WORKLOADS
     if args.scale != 1:

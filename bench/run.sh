@@ -17,7 +17,9 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVEX_TESTS=OFF -DQUORV
 cmake --build build-bench -j"$(nproc)" >/dev/null
 mkdir -p bench/data bench/results
 [ -f bench/data/readprint.dat ] || python3 bench/gen_readprint.py bench/data/readprint.dat
-python3 bench/compare.py --callgrind --markdown bench/results/table.md "$@"
+# Every program on one processor (the last): paired ratios then move far less
+# from run to run on a shared machine.
+python3 bench/compare.py --cpu "$(( $(nproc) - 1 ))" --callgrind --markdown bench/results/table.md "$@"
 if [ "$hyper" = 1 ]; then
   ws=("$@")
   [ ${#ws[@]} -gt 0 ] || ws=(fib tak cons plist readprint deriv plistdb strings startup)
