@@ -339,8 +339,8 @@ template <int N>
     // the save list and then the argument list would free. Giving back never
     // reports; the refusal of a parameter that is no longer a symbol does,
     // and only then does the frame need to say what it still holds. Only a
-    // move makes a symbol something else: without one since the binding, no
-    // parameter is asked.
+    // move (defconstant counts as one) makes a symbol something else:
+    // without one since the binding, no parameter is asked.
     auto restore = [&](int k, bool ask) __attribute__((always_inline)) {
         Cell *sym = fr.symbols[k];
         if (ask && sym->type != SYMBOL) [[unlikely]] {
