@@ -72,11 +72,32 @@ void destroy_window() {
     w = Window{};
 }
 
+// A driver of the window library that shows no window.
+bool shows_nothing(const char *driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// The window library started for a display that is there. An X server that
+// let go of a connection a moment before may refuse the next one, and the
+// library then falls back to a driver that shows nothing (a second graphopen
+// soon after a graphclose did, now and then): it is asked again for up to
+// half a second. A driver the user named in SDL_VIDEODRIVER is taken as it
+// comes.
+bool start_video() {
+    for (int tries = 0;; tries++) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the interpreter's
+        display_x11_guard();
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        if (tries == 50 || std::getenv("SDL_VIDEODRIVER") || !shows_nothing(SDL_GetCurrentVideoDriver())) return true;
+        SDL_Quit();
+        timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 bool create_window() {
     if (!sdl_load()) return false;  // no window library: the screen stays off-screen
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the interpreter's
-    display_x11_guard();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (!start_video()) return false;
     int sw = screen_width(), sh = screen_height(), z = initial_zoom(sw, sh);
     w.win = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sw * z, sh * z,
                              SDL_WINDOW_RESIZABLE);

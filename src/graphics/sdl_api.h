@@ -11,7 +11,7 @@
     X(SDL_SetRenderDrawColor) X(SDL_RenderReadPixels) X(SDL_GetRendererOutputSize)            \
     X(SDL_SetWindowMinimumSize) X(SDL_GetWindowSize) X(SDL_GetWindowID)                       \
     X(SDL_GetDisplayUsableBounds) X(SDL_PollEvent) X(SDL_GetKeyboardState)                    \
-    X(SDL_StartTextInput) X(SDL_StopTextInput)
+    X(SDL_StartTextInput) X(SDL_StopTextInput) X(SDL_GetCurrentVideoDriver)
 
 struct SdlApi {
 #define QUORVEX_SDL_FIELD(name) decltype(&::name) name##_fn;
@@ -46,4 +46,5 @@ bool sdl_load();  // false when the library or one of its functions is missing
 #define SDL_GetKeyboardState sdl_api.SDL_GetKeyboardState_fn
 #define SDL_StartTextInput sdl_api.SDL_StartTextInput_fn
 #define SDL_StopTextInput sdl_api.SDL_StopTextInput_fn
+#define SDL_GetCurrentVideoDriver sdl_api.SDL_GetCurrentVideoDriver_fn
 #endif

@@ -120,6 +120,20 @@ TEST_F(Window, ShowsTheSamePictureAsTheOffscreenCanvas) {
     EXPECT_EQ(shown, want) << "the window shows something else";
 }
 
+// A window opened again soon after one was closed is on the display: the X
+// server may refuse the first connection after one it let go of, and the
+// window library would then fall back to a driver that shows nothing.
+TEST_F(Window, ReopenedWindowIsOnTheDisplay) {
+    unsetenv("LISPGRAPHICS");
+    for (int i = 0; i < 6; i++) {
+        int driver = 9, mode = 2;
+        ASSERT_EQ(display_graphics_open(driver, mode), SCREEN_OK);
+        ASSERT_TRUE(display_has_window());
+        EXPECT_NE(x_window(), 0u) << "opening " << i + 1 << " has no window on the display";
+        display_graphics_close();
+    }
+}
+
 TEST_F(Window, PointerButtonsKeysAndCloseButtonArrive) {
     unsetenv("LISPGRAPHICS");
     int driver = 9, mode = 2;
