@@ -181,14 +181,18 @@ extern int32_t pool_reserved;  // for the audit: cells reserved on the free list
 #endif
 // Grows the pool until k cells are free; the free count, after. ! "no more free memory"
 int32_t pool_reserve_grow(int32_t k);
-// Counts k cells as taken, as c_newcell k times would. The free count is
-// read once: a store between its test and its use would make it read again.
-// !
-[[gnu::always_inline]] inline void pool_reserve(int32_t k) {
-    audit_allocation(k);
+// The free count once at least k cells are free, the pool grown for them.
+// Read once: a store between its test and its use would make it read again.
+// ! "no more free memory"
+[[gnu::always_inline]] inline int32_t pool_free_for(int32_t k) {
     int32_t free = pool.free;
     if (free < k) [[unlikely]] free = pool_reserve_grow(k);
-    free -= k;
+    return free;
+}
+// Counts k cells as taken, as c_newcell k times would. !
+[[gnu::always_inline]] inline void pool_reserve(int32_t k) {
+    audit_allocation(k);
+    int32_t free = pool_free_for(k) - k;
     pool.free = free;
     if (free < pool.lowest_watermark) pool.lowest_watermark = free;
 #ifdef QUORVEX_AUDIT
@@ -199,8 +203,7 @@ int32_t pool_reserve_grow(int32_t k);
 // run between: the lowest watermark and the pool's growth see them. !
 [[gnu::always_inline]] inline void pool_touch(int32_t k) {
     audit_allocation(k);
-    int32_t free = pool.free;
-    if (free < k) [[unlikely]] free = pool_reserve_grow(k);
+    int32_t free = pool_free_for(k);
     if (free - k < pool.lowest_watermark) pool.lowest_watermark = free - k;
 }
 // A cell taken while n - 1 more are counted as taken and given back with no
@@ -209,8 +212,7 @@ int32_t pool_reserve_grow(int32_t k);
 // temp; !
 [[gnu::always_inline]] inline Cell *c_newcell_among(int32_t n) {
     audit_allocation(n);
-    int32_t free = pool.free;
-    if (free < n) [[unlikely]] free = pool_reserve_grow(n);
+    int32_t free = pool_free_for(n);
     if (free - n < pool.lowest_watermark) pool.lowest_watermark = free - n;
     pool.free = free - 1;
     return pop_free_cell();

@@ -60,6 +60,21 @@ template <int I, int N, bool CALLS_HERE, bool SURE, class Sink>
     }
 }
 
+// args, a call's argument forms, is a proper list of n of them; N when
+// known at compile time (written out again there: the loop of n called with
+// a constant made GCC lay the calls out otherwise, fib +0.4 %).
+inline bool has_arguments(Cell *args, int n) {
+    for (int i = 0; i < n; i++, args = args->cdr)
+        if (args->type != PAIR) return false;
+    return args == NIL;
+}
+template <int N>
+[[gnu::always_inline]] inline bool has_arguments(Cell *args) {
+    for (int i = 0; i < N; i++, args = args->cdr)
+        if (args->type != PAIR) return false;
+    return args == NIL;
+}
+
 // The walk every call makes over its argument forms: each is evaluated in
 // turn (a quoted one is read in evcall, which calls nothing for it) and its
 // value handed to the sink before the next runs; N, when known, is the

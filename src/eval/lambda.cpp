@@ -199,18 +199,6 @@ constexpr int FRAME_PARAMETERS = 6;
     int shape = v->subr_flags & PAIR_SHAPE;
     return shape ? shape - 1 : learn_frame_shape(v);
 }
-// args, the argument forms, is a proper list of N of them.
-template <int N>
-[[gnu::always_inline]] inline bool has_arguments(Cell *args) {
-    for (int i = 0; i < N; i++, args = args->cdr)
-        if (args->type != PAIR) return false;
-    return args == NIL;
-}
-inline bool has_arguments(Cell *args, int n) {
-    for (int i = 0; i < n; i++, args = args->cdr)
-        if (args->type != PAIR) return false;
-    return args == NIL;
-}
 
 struct LambdaFrame
 #ifdef QUORVEX_AUDIT

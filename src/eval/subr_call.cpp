@@ -475,22 +475,11 @@ template <int OP>
     return r.give();
 }
 
-// A built-in the evaluator computes itself, with arguments that run no code,
-// is computed here; any other call goes on to call_subr.
-// args, a pair, is a proper list of N elements.
-template <int N>
-[[gnu::always_inline]] inline bool has_length(Cell *args) {
-    Cell *p = args->cdr;
-    for (int i = 1; i < N; i++, p = p->cdr)
-        if (p->type != PAIR) return false;
-    return p == NIL;
-}
-
 // A computed built-in called with its number of arguments, some of which
 // run code: the machine-stack call with its operation known. temp or held; !
 template <int OP>
 [[gnu::noinline]] Cell *call_subr_of_arity(Cell *f, Cell *v, Cell *args) {  // args: a pair
-    if (!has_length<op_arity(OP)>(args)) return call_subr<-1>(f, v, args);
+    if (!has_arguments<op_arity(OP) - 1>(args->cdr)) return call_subr<-1>(f, v, args);
     stack_check();  // the arguments run
     Borrowed<NamingSymbol> p(f);  // f: a SYMBOL
     Protected<AtomCell> pv(v);  // v: a SUBR, flagged as a reader as every computed one is
