@@ -26,6 +26,11 @@ void count_below_zero(Cell *x) {
     abort();
 }
 
+void temporary_held(Cell *x) {
+    fprintf(stderr, "Quorvex: a temporary was taken for a held cell (type %d)\n", x->type);
+    abort();
+}
+
 const char *CSR(Cell *x) {
     if (x->type != STRING) lisp_error(" not STRING for CSR", x);
     return x->text;

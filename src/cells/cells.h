@@ -81,6 +81,7 @@ constexpr uint8_t FREE_TYPE = PAIR;
 #endif
 [[noreturn]] void freed_cell_used(const char *where);  // ends the process
 [[noreturn]] void count_below_zero(Cell *x);          // ends the process
+[[noreturn]] void temporary_held(Cell *x);            // ends the process: a temporary where none can be
 [[gnu::always_inline]] inline void check_live([[maybe_unused]] Cell *x, [[maybe_unused]] const char *where) {
 #ifdef QUORVEX_POISON
     if (x->type == FREED) freed_cell_used(where);
@@ -405,6 +406,17 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 // A pair no reference counts yet (a temporary), whose first counted
 // reference counts its fields (protect_walk).
 [[gnu::always_inline]] inline bool is_temp_pair(Cell *x) { return x->type == PAIR && x->count == 0; }
+
+// c_protect of a cell a counted reference holds already (a symbol's value, an
+// atom of code): never a temporary pair. Returns x.
+[[gnu::always_inline]] inline Cell *c_count_held(Cell *x) {
+    check_live(x, "c_protect");
+#ifdef QUORVEX_POISON
+    if (is_temp_pair(x)) temporary_held(x);
+#endif
+    c_count(x);
+    return x;
+}
 
 [[gnu::always_inline]] inline Cell *c_protect(Cell *x) {  // returns x
     if (QUORVEX_KNOWN_NIL(x)) return x;

@@ -43,13 +43,22 @@ struct ArgList : GuardLink {
 // its counters as constants. SURE: p is one of N pairs the caller found the
 // list to be, and nothing has changed a pair since; after a move or a change
 // to a pair the rest of the walk tests every pair it reads.
+//
+// An atom's value is held (by the symbol that names it, or it is the form
+// itself): never a temporary pair, so the sink counts it without asking
+// (add_held_at). (Not asking whether a pair moved after an atom, which runs
+// no code, made GCC lay the frame's calls out otherwise: fib +0.4 %.)
 template <int I, int N, bool CALLS_HERE, bool SURE, class Sink>
 [[gnu::always_inline]] inline void each_argument_from(Cell *p, CodeWalk &at, Sink &sink) {
-    Cell *v = eval<CALLS_HERE>(SURE ? p->car : CAR(p));
+    Cell *x = SURE ? p->car : CAR(p);
+    const bool atom = x->type != PAIR;
+    Cell *v = eval<CALLS_HERE>(x);
     if constexpr (I == N - 1) {
-        sink.template add_last_at<I>(v);
+        if (atom) sink.template add_held_last_at<I>(v);
+        else sink.template add_last_at<I>(v);
     } else {
-        sink.template add_at<I>(v);
+        if (atom) sink.template add_held_at<I>(v);
+        else sink.template add_at<I>(v);
         if (SURE && at.unchanged()) [[likely]] {
             each_argument_from<I + 1, N, CALLS_HERE, SURE>(p->cdr, at, sink);
             return;
@@ -93,9 +102,10 @@ template <int N = 0, bool CALLS_HERE = true, class Sink>
     }
     if constexpr (N == 2) {
         // An atom before the last form runs no code, and nothing is read
-        // after the last one runs: the list need not be kept.
+        // after the last one runs: the list need not be kept. The atom's
+        // value is held, as each_argument_from says.
         if (args->car->type != PAIR) {
-            sink.add(value(args->car));
+            sink.template add_held_at<0>(value(args->car));
             sink.add_last(value(args->cdr->car));
             return;
         }

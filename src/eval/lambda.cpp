@@ -229,6 +229,19 @@ struct LambdaFrame
         values[I] = c_protect(v);
         nvalues = I + 1;
     }
+    // add_at and add_last_at of a value a symbol or the code holds: never a
+    // temporary pair.
+    template <int I>
+    [[gnu::always_inline]] void add_held_at(Cell *v) {  // ! "no more free memory"
+        values[I] = c_count_held(v);
+        nvalues = I + 1;
+        cells.add_making(1, I + 1);
+    }
+    template <int I>
+    [[gnu::always_inline]] void add_held_last_at(Cell *v) {
+        values[I] = c_count_held(v);
+        nvalues = I + 1;
+    }
     Cell *fn;  // the function's name, for the backtrace of an error
     ReservedCells cells;  // the cells the argument and save lists would take
     explicit LambdaFrame(Cell *f) : fn(f) {}

@@ -55,6 +55,22 @@ struct StackArguments
         n = I + 1;
         uncounted = true;
     }
+    // add_at and add_last_at of a value a symbol or the code holds: never a
+    // temporary pair, so running out of cells has nothing to give back.
+    template <int I>
+    [[gnu::always_inline]] void add_held_at(Cell *v) {  // ! "no more free memory"
+        cells.add_making(1, I + 1);
+        pairs[I].car = c_count_held(v);
+        n = I + 1;
+    }
+    template <int I>
+    [[gnu::always_inline]] void add_held_last_at(Cell *v) {  // ! "no more free memory"
+        if (!last_uncounted) return add_held_at<I>(v);
+        cells.add_making(2, I + 2);
+        pairs[I].car = v;
+        n = I + 1;
+        uncounted = true;
+    }
     // The values as a list of pairs, made when a built-in or the trace
     // reads it (a computed operation reads the values alone).
     template <int N>
