@@ -204,11 +204,12 @@ template <int FORM, bool STACK_CHECKED = false>
     return false;
 }
 // eval of one of several forms of a body (a lambda's, a loop's, a
-// clause's): a setq, the commonest form there, runs without eval's call.
-// temp or held; !
+// clause's): a setq, the commonest form there, runs without eval's call,
+// and without asking for the stack: every caller of progn_inline has just
+// checked it at this depth (below). temp or held; !
 [[gnu::always_inline]] inline Cell *eval_body_form(Cell *x) {
     Cell *r;
-    if (named_special_form<FORM_SETQ>(x, fsubr_setq, r)) return r;
+    if (named_special_form<FORM_SETQ, true>(x, fsubr_setq, r)) return r;
     return eval(x);
 }
 // What keeping a value and giving it back at once does: a temporary is
