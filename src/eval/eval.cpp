@@ -15,10 +15,12 @@
 //                              (run_in_frame), else bind_run_restore;
 //   a symbol naming an FSUBR   quote read on the spot (evcall_named), else
 //                              call_special_entry (below): cond, setq and
-//                              do-while inline (eval.h), others called;
-//                              a lambda body of one cond and a setq among a
-//                              body's forms reach the same special_form_call
-//                              without evcall (named_special_form, eval.h).
+//                              do-while inline (eval.h; do-while's in
+//                              subr_call.cpp, with its setq forms), others
+//                              called; a lambda body of one cond and a setq
+//                              among a body's forms reach the same
+//                              special_form_call without evcall
+//                              (named_special_form, eval.h).
 // tests/calls/ runs the same programs on both and compares what they print.
 #include <cstdio>
 #include "eval/eval.h"

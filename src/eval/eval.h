@@ -160,7 +160,9 @@ struct CodeWalk : CodeStep {
 };
 
 // progn, for the evaluator's own callers (a lambda's body, a cond clause).
-// temp or held; !
+// SETQ_HERE: a setq among the forms is made in the caller's own code
+// (setq_plain_here). temp or held; !
+template <bool SETQ_HERE = false>
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms);
 // The special forms the evaluator runs without a call of their own
 // (special_form_call, below).
@@ -170,25 +172,35 @@ template <int FORM>
 // special_form_call in a function of its own, for each FORM (eval.cpp).
 template <int FORM>
 Cell *call_special(Cell *f, Cell *v, Cell *args);  // temp or held; !
+// do-while's, whose rounds make the setq forms of their body in its own code
+// (subr_call.cpp). temp or held; !
+template <>
+Cell *call_special<FORM_DO_WHILE>(Cell *f, Cell *v, Cell *args);
 Cell *fsubr_setq(Cell *args);
 // setq of a value made without running code: true, the value in r; false,
 // with nothing done, for any other setq (subr_call.cpp). held by the symbol; !
 bool setq_plain(Cell *args, Cell *&r);
+// setq_plain in the caller's own code: for a loop's body, where a setq is
+// nearly every form (defined in subr_call.cpp, the only file that uses it).
+[[gnu::always_inline]] inline bool setq_plain_here(Cell *args, Cell *&r);
 // A form x that calls the special form fn by name, with no switch sending
 // calls down the general path, is run as eval would run it but without its
 // call: the stack checked (unless STACK_CHECKED: the caller, a lambda's
 // body, has just checked it in its call's evcall), the symbol and its value
 // kept, and the closing trace line written when the form switched the trace
 // on; true, its value in r. False for any other form. !
-template <int FORM, bool STACK_CHECKED = false>
+template <int FORM, bool STACK_CHECKED = false, bool SETQ_HERE = false>
 [[gnu::always_inline]] inline bool named_special_form(Cell *x, Builtin fn, Cell *&r) {
     if (x->type == PAIR && x->car->type == SYMBOL && !general_calls) {
         Cell *f = x->car, *v = f->car;
         if (v->type == FSUBR && v->fn == fn) {
             check_live(x, "eval");
             if constexpr (!STACK_CHECKED) stack_check();
-            if constexpr (FORM == FORM_SETQ)
+            if constexpr (FORM == FORM_SETQ && SETQ_HERE) {
+                if (setq_plain_here(x->cdr, r)) return true;
+            } else if constexpr (FORM == FORM_SETQ) {
                 if (setq_plain(x->cdr, r)) return true;
+            }
 #ifdef __OPTIMIZE__
             r = special_form_call<FORM>(f, v, x->cdr);
 #else
@@ -207,9 +219,10 @@ template <int FORM, bool STACK_CHECKED = false>
 // clause's): a setq, the commonest form there, runs without eval's call,
 // and without asking for the stack: every caller of progn_inline has just
 // checked it at this depth (below). temp or held; !
+template <bool SETQ_HERE = false>
 [[gnu::always_inline]] inline Cell *eval_body_form(Cell *x) {
     Cell *r;
-    if (named_special_form<FORM_SETQ, true>(x, fsubr_setq, r)) return r;
+    if (named_special_form<FORM_SETQ, true, SETQ_HERE>(x, fsubr_setq, r)) return r;
     return eval(x);
 }
 // What keeping a value and giving it back at once does: a temporary is
@@ -229,6 +242,7 @@ template <int FORM, bool STACK_CHECKED = false>
 // last is given back before the next form runs. temp or held; !
 // Its callers have checked the stack (every call passes evcall; the loops
 // check at each round).
+template <bool SETQ_HERE>
 [[gnu::always_inline]] inline Cell *progn_inline(Cell *forms) {
     if (forms->type != PAIR) return NIL;
     // One form: nothing of the list is read after it runs, and its value is
@@ -236,8 +250,8 @@ template <int FORM, bool STACK_CHECKED = false>
     if (forms->cdr == NIL) return eval(forms->car);
     CodeWalk at(forms);
     for (Cell *p = forms;;) {
-        if (p->cdr == NIL) return at.give_back(eval_body_form(p->car));
-        Cell *v = eval_body_form(p->car);
+        if (p->cdr == NIL) return at.give_back(eval_body_form<SETQ_HERE>(p->car));
+        Cell *v = eval_body_form<SETQ_HERE>(p->car);
         Cell *next;  // read after the form ran
         if (at.unchanged()) [[likely]] {
             next = p->cdr;
@@ -256,6 +270,7 @@ template <int FORM, bool STACK_CHECKED = false>
 // one the forms gave, kept while the test runs again. temp or held; !
 Cell *fsubr_do_while(Cell *args);
 [[noreturn]] void report_null_while();  // ! fatal "null while"
+template <bool SETQ_HERE = false>
 [[gnu::always_inline]] inline Cell *do_while_inline(Cell *args) {
     if (args == NIL) report_null_while();
     CodeStep code(args);  // the test and the forms are read from it each round
@@ -265,7 +280,7 @@ Cell *fsubr_do_while(Cell *args);
         Protected test(eval(CAR(args)));
         if (test.get() == NIL) break;
         r.drop();
-        r.reset(progn_inline(CDR(args)));
+        r.reset(progn_inline<SETQ_HERE>(CDR(args)));
     }
     return code.give_back(r.give());
 }
@@ -342,7 +357,7 @@ template <int FORM>
     Cell *r;
     if constexpr (FORM == FORM_COND) r = cond_inline(args);
     else if constexpr (FORM == FORM_SETQ) r = setq_inline(args);
-    else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline(args);
+    else if constexpr (FORM == FORM_DO_WHILE) r = do_while_inline<true>(args);
     else r = v->fn(args);
     if (r != v) {  // giving back v frees nothing else
         pv.drop_kept();

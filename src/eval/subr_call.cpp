@@ -578,7 +578,7 @@ namespace {
 // the value is made, so none is taken, and the value is counted once, for
 // the symbol. False, with nothing done, for any other setq. held by the
 // symbol; !
-[[gnu::noinline]] bool setq_plain(Cell *args, Cell *&r) {
+[[gnu::always_inline]] inline bool setq_plain_here(Cell *args, Cell *&r) {
     if (args->type != PAIR) return false;
     Cell *symbol = args->car, *rest = args->cdr;
     if (symbol->type != SYMBOL || rest->type != PAIR) return false;
@@ -618,6 +618,16 @@ namespace {
     }
     c_release(old);
     return true;
+}
+
+[[gnu::noinline]] bool setq_plain(Cell *args, Cell *&r) { return setq_plain_here(args, r); }
+
+// The rounds of a do-while make the setq forms of its body here, without a
+// call each: cons -2.4 %, plistdb -1.1 %, strings -0.5 %. (Made so in every
+// body, a lambda's too, GCC laid the frame's calls out otherwise: fib +1.8 %.)
+template <>
+[[gnu::noinline]] Cell *call_special<FORM_DO_WHILE>(Cell *f, Cell *v, Cell *args) {  // temp or held; !
+    return special_form_call<FORM_DO_WHILE>(f, v, args);
 }
 
 void init_subr_ops() {
