@@ -46,19 +46,24 @@ struct ArgList : GuardLink {
 //
 // An atom's value is held (by the symbol that names it, or it is the form
 // itself): never a temporary pair, so the sink counts it without asking
-// (add_held_at). (Not asking whether a pair moved after an atom, which runs
-// no code, made GCC lay the frame's calls out otherwise: fib +0.4 %.)
+// (HELD). (Not asking whether a pair moved after an atom, which runs no
+// code, made GCC lay the frame's calls out otherwise: fib +0.4 %.)
+template <bool HELD>
+[[gnu::always_inline]] inline Cell *count_argument(Cell *v) {  // returns v
+    if constexpr (HELD) return c_count_held(v);
+    else return c_protect(v);
+}
 template <int I, int N, bool CALLS_HERE, bool SURE, class Sink>
 [[gnu::always_inline]] inline void each_argument_from(Cell *p, CodeWalk &at, Sink &sink) {
     Cell *x = SURE ? p->car : CAR(p);
     const bool atom = x->type != PAIR;
     Cell *v = eval<CALLS_HERE>(x);
     if constexpr (I == N - 1) {
-        if (atom) sink.template add_held_last_at<I>(v);
-        else sink.template add_last_at<I>(v);
+        if (atom) sink.template add_last_at<I, true>(v);
+        else sink.template add_last_at<I, false>(v);
     } else {
-        if (atom) sink.template add_held_at<I>(v);
-        else sink.template add_at<I>(v);
+        if (atom) sink.template add_at<I, true>(v);
+        else sink.template add_at<I, false>(v);
         if (SURE && at.unchanged()) [[likely]] {
             each_argument_from<I + 1, N, CALLS_HERE, SURE>(p->cdr, at, sink);
             return;
@@ -105,7 +110,7 @@ template <int N = 0, bool CALLS_HERE = true, class Sink>
         // after the last one runs: the list need not be kept. The atom's
         // value is held, as each_argument_from says.
         if (args->car->type != PAIR) {
-            sink.template add_held_at<0>(value(args->car));
+            sink.template add_at<0, true>(value(args->car));
             sink.add_last(value(args->cdr->car));
             return;
         }

@@ -217,29 +217,17 @@ struct LambdaFrame
         cells.add(1);
     }
     [[gnu::always_inline]] void add_last(Cell *v) { values[nvalues++] = c_protect(v); }
-    // add and add_last of the I-th argument: the counters written as constants.
-    template <int I>
+    // add and add_last of the I-th argument: the counters written as
+    // constants. HELD: a value a symbol or the code holds (count_argument).
+    template <int I, bool HELD>
     [[gnu::always_inline]] void add_at(Cell *v) {  // ! "no more free memory"
-        values[I] = c_protect(v);
+        values[I] = count_argument<HELD>(v);
         nvalues = I + 1;
         cells.add_making(1, I + 1);
     }
-    template <int I>
+    template <int I, bool HELD>
     [[gnu::always_inline]] void add_last_at(Cell *v) {
-        values[I] = c_protect(v);
-        nvalues = I + 1;
-    }
-    // add_at and add_last_at of a value a symbol or the code holds: never a
-    // temporary pair.
-    template <int I>
-    [[gnu::always_inline]] void add_held_at(Cell *v) {  // ! "no more free memory"
-        values[I] = c_count_held(v);
-        nvalues = I + 1;
-        cells.add_making(1, I + 1);
-    }
-    template <int I>
-    [[gnu::always_inline]] void add_held_last_at(Cell *v) {
-        values[I] = c_count_held(v);
+        values[I] = count_argument<HELD>(v);
         nvalues = I + 1;
     }
     Cell *fn;  // the function's name, for the backtrace of an error

@@ -40,33 +40,24 @@ struct StackArguments
         cells.add_for(1, v);
         pairs[n++].car = c_protect(v);
     }
-    // add and add_last of the I-th argument: the counters written as constants.
-    template <int I>
+    // add and add_last of the I-th argument: the counters written as
+    // constants. HELD: a value a symbol or the code holds (count_argument),
+    // so running out of cells has no temporary to give back.
+    template <int I, bool HELD>
+    [[gnu::always_inline]] void reserve_at(int32_t k, Cell *v) {  // ! "no more free memory"
+        if constexpr (HELD) cells.add_making(k, I + k);
+        else cells.add_for_making(k, v, I + k);
+    }
+    template <int I, bool HELD>
     [[gnu::always_inline]] void add_at(Cell *v) {  // ! "no more free memory"
-        cells.add_for_making(1, v, I + 1);
-        pairs[I].car = c_protect(v);
+        reserve_at<I, HELD>(1, v);
+        pairs[I].car = count_argument<HELD>(v);
         n = I + 1;
     }
-    template <int I>
+    template <int I, bool HELD>
     [[gnu::always_inline]] void add_last_at(Cell *v) {  // ! "no more free memory"
-        if (!last_uncounted) return add_at<I>(v);
-        cells.add_for_making(2, v, I + 2);
-        pairs[I].car = v;
-        n = I + 1;
-        uncounted = true;
-    }
-    // add_at and add_last_at of a value a symbol or the code holds: never a
-    // temporary pair, so running out of cells has nothing to give back.
-    template <int I>
-    [[gnu::always_inline]] void add_held_at(Cell *v) {  // ! "no more free memory"
-        cells.add_making(1, I + 1);
-        pairs[I].car = c_count_held(v);
-        n = I + 1;
-    }
-    template <int I>
-    [[gnu::always_inline]] void add_held_last_at(Cell *v) {  // ! "no more free memory"
-        if (!last_uncounted) return add_held_at<I>(v);
-        cells.add_making(2, I + 2);
+        if (!last_uncounted) return add_at<I, HELD>(v);
+        reserve_at<I, HELD>(2, v);
         pairs[I].car = v;
         n = I + 1;
         uncounted = true;
