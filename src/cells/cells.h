@@ -410,7 +410,7 @@ void release_walk(Cell *x);    // x: a pair whose count is 1, or a symbol at 0
 // c_protect of a cell a counted reference holds already (a symbol's value, an
 // atom of code): never a temporary pair. Returns x.
 [[gnu::always_inline]] inline Cell *c_count_held(Cell *x) {
-    check_live(x, "c_protect");
+    check_live(x, "c_count_held");
 #ifdef QUORVEX_POISON
     if (is_temp_pair(x)) temporary_held(x);
 #endif
