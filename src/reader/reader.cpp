@@ -24,14 +24,49 @@ void drop_token() {
     if (!is_identifier(t) && t->count == 0) c_release(c_protect(t));
 }
 
+Cell *prefix_symbol(Cell *token) {
+    static const WellKnown pairs[][2] = {
+        {WK_QUOTE_CH, WK_QUOTE},       {WK_BACKQUOTE_CH, WK_BACKQUOTE},
+        {WK_COMMA_CH, WK_COMMA},       {WK_COMMA_AT_CH, WK_COMMA_AT},
+        {WK_FUNCTION_CH, WK_FUNCTION}, {WK_QUSER1_CH, WK_QUSER1},
+        {WK_QUSER2_CH, WK_QUSER2},
+    };
+    for (auto &p : pairs)
+        if (token == wk(p[0])) return wk(p[1]);
+    return nullptr;
+}
+
+// The level refused begins at the current token, a prefix or "(": passed
+// over are its prefixes and the list or atom they apply to, then the rest of
+// every list around it, so that nothing of the refused expression is read
+// again as an expression of its own.
 [[noreturn]] void refuse_deep_expression() {
-    int unclosed = open_lists + (current_token == wk(WK_LPAR) ? 1 : 0);
+    int around = open_lists;  // lists around the refused level, whose ")" is still to come
     nesting = open_lists = 0;
-    while (unclosed > 0) {
+    for (int depth = 0;; next_token()) {
+        Cell *t = current_token;
+        if (t == wk(WK_EOF)) fatal_error("read: nesting too deep");
+        if (t == wk(WK_LPAR)) {
+            depth++;
+            continue;
+        }
+        if (t == wk(WK_RPAR)) {
+            if (depth == 0) {  // where an operand was due: it closes a list around
+                if (around > 0) around--;
+                break;
+            }
+            if (--depth == 0) break;
+            continue;
+        }
+        if (depth == 0 && prefix_symbol(t)) continue;  // what it applies to follows
+        drop_token();
+        if (depth == 0) break;
+    }
+    while (around > 0) {
         next_token();
         if (current_token == wk(WK_EOF)) break;
-        if (current_token == wk(WK_LPAR)) unclosed++;
-        else if (current_token == wk(WK_RPAR)) unclosed--;
+        if (current_token == wk(WK_LPAR)) around++;
+        else if (current_token == wk(WK_RPAR)) around--;
         else drop_token();
     }
     fatal_error("read: nesting too deep");
@@ -60,17 +95,6 @@ Cell *counted_cons(Owned &car) {
 
 Cell *read_form();
 
-Cell *prefix_symbol(Cell *token) {
-    static const WellKnown pairs[][2] = {
-        {WK_QUOTE_CH, WK_QUOTE},       {WK_BACKQUOTE_CH, WK_BACKQUOTE},
-        {WK_COMMA_CH, WK_COMMA},       {WK_COMMA_AT_CH, WK_COMMA_AT},
-        {WK_FUNCTION_CH, WK_FUNCTION}, {WK_QUSER1_CH, WK_QUSER1},
-        {WK_QUSER2_CH, WK_QUSER2},
-    };
-    for (auto &p : pairs)
-        if (token == wk(p[0])) return wk(p[1]);
-    return nullptr;
-}
 
 // After "(" or an element: the rest of the list, up to and including ")".
 // The result carries one counted reference for the caller.

@@ -56,3 +56,27 @@ back to top level...
 > (eq (car (car d)) nil)
  nil 
 
+## Prefixes beyond the limit: the form they apply to goes with them, inside a list too
+> (progn (setq o (open "prefixes.lsp" :direction :output))
+|   (setq n 10001)
+|   (do-while (> n 0) (write-char 39 o) (write-char 96 o) (setq n (- n 1)))
+|   (princ "(setq run t) 'after (x " o)
+|   (setq n 10001)
+|   (do-while (> n 0) (write-char 39 o) (setq n (- n 1)))
+|   (princ "(setq run t) y) 'after2" o)
+|   (close o))
+t
+> (setq i (open "prefixes.lsp" :direction :input))
+<file:10>
+> (read i)
+Quorvex: ***** read: nesting too deep at line 15
+back to top level...
+> (read i)
+'after
+> (read i)
+Quorvex: ***** read: nesting too deep at line 3
+back to top level...
+> (read i)
+'after2
+> (close i)
+t
