@@ -360,7 +360,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     fuzz_budget = 1 << 30;
     streams_close_from(first_stream);
+    // Putting the start back takes cells (the buckets, copies of property
+    // lists) even when the constants inputs defined, which are never
+    // reclaimed, have filled the pool up to its cap: the cap is lifted for
+    // it, and stays at least as high as the pool it leaves.
+    pool_set_cell_limit(INT32_MAX);
     restore();
+    pool_set_cell_limit(std::max<int64_t>(CELL_CAP, pool.total));
     if (cells_in_use() != baseline + lasting) {
         audit_or_abort("the cells in use did not come back to their count before this input");
         rebased++;
