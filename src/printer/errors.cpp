@@ -1,13 +1,14 @@
 // The three error reports. Each leaves graphics mode, writes its message with
 // the reader's line number, and unwinds to a recovery point; none returns.
 #include <cstdio>
+#include <cstring>
 #include "printer/printer.h"
 #include "symbols/symbols.h"
 #include "cells/report.h"
 
 RecoveryPoint top_level_recovery;
 Cell *thrown_value = NIL;
-const char *last_error_message = "";
+bool last_report_user_break = false;
 void (*close_graphics_hook)() = nullptr;
 void (*console_wait_hook)(int fd) = nullptr;
 uint32_t error_reports = 0;
@@ -107,7 +108,7 @@ Cell *cells_of(Cell *obj) {
 }  // namespace
 
 void lisp_error(const char *msg, Cell *obj) {
-    last_error_message = msg;
+    last_report_user_break = strcmp(msg, "user break") == 0;
     error_reports++;
     error_unwinding = true;
     leave_graphics();
@@ -124,6 +125,7 @@ void lisp_error(const char *msg, Cell *obj) {
 }
 
 void fatal_error(const char *msg) {
+    last_report_user_break = false;
     error_reports++;
     error_unwinding = true;
     leave_graphics();
@@ -139,6 +141,7 @@ void fatal_error(const char *msg) {
 }
 
 void eof_error(const char *msg) {
+    last_report_user_break = false;
     error_reports++;
     error_unwinding = true;
     leave_graphics();

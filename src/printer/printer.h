@@ -128,9 +128,10 @@ struct Unwind {
     const RecoveryPoint *target;
 };
 extern RecoveryPoint top_level_recovery;
-// The message of the latest error report (a script ended by "user break"
-// exits with the status of an interrupted program).
-extern const char *last_error_message;
+// Whether the latest report was "user break" (a script ended by it exits
+// with the status of an interrupted program). Kept as a flag: a report's
+// message may be text composed for it, gone once the report unwinds.
+extern bool last_report_user_break;
 // The value in flight: holds one counted reference from the report or throw
 // until the receiving frame takes it.
 extern Cell *thrown_value;

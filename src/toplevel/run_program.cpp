@@ -104,7 +104,7 @@ template <class Step> int run_step(Step step) {
             backtrace_write(std_err());
             std_err()->flush();
         }
-        return strcmp(last_error_message, "user break") == 0 ? 130 : 1;
+        return last_report_user_break ? 130 : 1;
     }
 }
 

@@ -56,6 +56,8 @@ CASES = [
     ("-e with unbalanced parentheses", ["-e", "(car '(1)"], "", {}, {}, ("", "Quorvex: unexpected EOF at line 1\n", 1)),
     ("an error report in -e: status 1, nothing after it runs", ["-e", "(car 5)", "-e", "(princ 'no)"], "", {}, {},
      ("", "Quorvex: *****  not PAIR for CAR at line 1: 5\n", 1)),
+    ("a report whose message is composed for it: status 1", ["-e", '(substring "abc" 9)'], "", {}, {},
+     ("", "Quorvex: *****  substring: index out of range at line 1: 9\n", 1)),
     ("an unknown option", ["-x", "s.lsp"], "", {}, {}, ("", "quorvex: unknown option -x" + USAGE_HINT, 2)),
     ("-l without its file", ["-l"], "", {}, {}, ("", "quorvex: -l needs a file name" + USAGE_HINT, 2)),
     ("-e without its expression", ["-e"], "", {}, {}, ("", "quorvex: -e needs an expression" + USAGE_HINT, 2)),
