@@ -318,6 +318,24 @@ def test_runaway_recursion_within_limits():
     check("runaway recursion: its cells are given back", len(c) >= 3 and c[2] == c[1], repr(c))
 
 
+def test_failed_save_keeps_the_file():
+    # A picture cut short by the file size limit: reported, and the file it
+    # named is still there (the picture library's own writer removed it).
+    def small_files():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    e = {k: v for k, v in os.environ.items() if k not in ("LISPINIT", "DISPLAY", "LISPCELLS")}
+    e.update(LISPGRAPHICS="offscreen", LISPINIT="init.lsp")
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "keep.png")
+        with open(path, "wb") as f:
+            f.write(b"old")
+        p = subprocess.run([BIN], input=b'(progn (graphopen) (graphsave "keep.png"))\n', env=e, cwd=tmp,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=small_files, timeout=60)
+        check("a save cut short is reported", b"graphsave: cannot write" in p.stderr, p.stderr.decode())
+        check("a save cut short leaves the file it named", os.path.exists(path), os.listdir(tmp))
+
+
 def test_lisp_cells_refused():
     for value in ["0", "-5", "abc", "", "12x", " 40000", "99999999999999999999"]:
         p = run(b"(cons 1 2)\n", env={"LISPCELLS": value}, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -408,7 +426,7 @@ for t in [test_cell_limit, test_full_disk_on_stdout, test_closed_stdout, test_br
           test_heap_failure_outside_the_pool, test_runaway_recursion_within_limits, test_lisp_cells_refused,
           test_startup_needs_more_cells, test_directory_as_script, test_closed_standard_error,
           test_directory_errno_when_descriptors_run_out, test_nul_bytes_in_input,
-          test_end_of_input_after_moving_eof]:
+          test_end_of_input_after_moving_eof, test_failed_save_keeps_the_file]:
     t()
 print("fault tests: %d failed" % len(failures) if failures else "fault tests passed")
 sys.exit(1 if failures else 0)
