@@ -95,7 +95,6 @@ Cell *counted_cons(Owned &car) {
 
 Cell *read_form();
 
-
 // After "(" or an element: the rest of the list, up to and including ")".
 // The result carries one counted reference for the caller.
 Cell *read_list_rest() {
